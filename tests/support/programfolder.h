@@ -1,0 +1,38 @@
+#pragma once
+
+// A program folder of its own for each test: a temporary folder with daten/
+// inside, never the real one.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class ProgramFolder {
+ public:
+  // withLanguages: copy the shipped language files into daten/.
+  explicit ProgramFolder(bool withLanguages = true, const QString& nameTemplate = {});
+
+  QString path() const { return dir_.path(); }
+  QString daten() const;
+  QString datenFile(const QString& name) const;
+
+  // Writes daten/name: lines in Windows-1252 with CR LF, or raw bytes.
+  void write(const QString& name, const QStringList& lines) const;
+  void writeBytes(const QString& name, const QByteArray& bytes) const;
+  QByteArray bytes(const QString& name) const;
+  // The lines of daten/name as the program would read them.
+  QStringList lines(const QString& name) const;
+  bool exists(const QString& name) const;
+  void remove(const QString& name) const;
+
+  // A language file of n lines whose line k is "<tag> k" (line 1 the name),
+  // lines past n absent.
+  void writeLanguage(const QString& name, const QString& tag, int n) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// The shipped language files' folder.
+QString shippedDaten();

@@ -13,6 +13,7 @@ namespace files {
 
 // Lines of a file's bytes: CR LF, a bare LF and a last line without a line
 // end all end a line; a line end at the very end makes no extra empty line.
+// A lone CR (not followed by LF) stays part of its line.
 QStringList decodeLines(const QByteArray& bytes);
 
 // The bytes of lines for writing, each followed by CR LF; nullopt when a

@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+
+#include "files/textfile.h"
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+  return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Everything in the folder, hidden entries included, so that a stray
+// temporary file or a second spelling would show.
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+std::string str(const QStringList& list) { return list.join(u("|")).toStdString(); }
+
+// ---------------------------------------------------------------- decoding
+
+struct LineEndCase {
+  const char* label;
+  QByteArray bytes;
+  QStringList lines;
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.label; }
+
+class DecodeLinesTest : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(DecodeLinesTest, SplitsAtLineEnds) {
+  const LineEndCase& c = GetParam();
+  EXPECT_EQ(files::decodeLines(c.bytes), c.lines)
+      << "got " << str(files::decodeLines(c.bytes)) << ", want " << str(c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, DecodeLinesTest,
+    testing::Values(LineEndCase{"empty_file", QByteArray(), {}},
+                    LineEndCase{"one_line_no_end", "abc", {"abc"}},
+                    LineEndCase{"one_line_crlf", "abc\r\n", {"abc"}},
+                    LineEndCase{"one_line_lf", "abc\n", {"abc"}},
+                    LineEndCase{"crlf_then_last_without_end", "a\r\nb", {"a", "b"}},
+                    LineEndCase{"mixed_lf_and_crlf", "a\nb\r\nc\n", {"a", "b", "c"}},
+                    LineEndCase{"two_empty_lines", "\r\n\r\n", {"", ""}},
+                    LineEndCase{"only_crlf", "\r\n", {""}}, LineEndCase{"only_lf", "\n", {""}},
+                    LineEndCase{"empty_line_in_middle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                    LineEndCase{"lone_cr_stays_in_line", "a\rb\r\nc", {"a\rb", "c"}},
+                    LineEndCase{"cr_cr_lf_keeps_one_cr", "a\r\r\n", {"a\r"}},
+                    LineEndCase{"spaces_kept", "  a  \r\n", {"  a  "}}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.label); });
+
+TEST(DecodeLines, ReadsWindows1252Characters) {
+  const QStringList lines = files::decodeLines(
+      "Gr\xFC\xDF"
+      "e \x80 \xE4\xF6\xFC\xC4\xD6\xDC\r\n");
+  EXPECT_EQ(lines, QStringList{u("Grüße € äöüÄÖÜ")});
+}
+
+// The five bytes Windows-1252 leaves undefined must neither break a line nor
+// vanish, and must come back as the same bytes.
+TEST(DecodeLines, UndefinedBytesKeepLinesAndRoundTrip) {
+  const QByteArray bytes("a\x81\x8D\x8F\x90\x9Dz\r\nnext\r\n");
+  const QStringList lines = files::decodeLines(bytes);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines.at(0).size(), 7);
+  EXPECT_EQ(lines.at(1), u("next"));
+  const auto again = files::encodeLines(lines);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(*again, bytes);
+}
+
+// ---------------------------------------------------------------- encoding
+
+struct EncodeCase {
+  const char* label;
+  QStringList lines;
+  QByteArray bytes;  // expected, when encodable
+  bool encodable;
+  char16_t offending;  // first character that cannot be held
+};
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.label; }
+
+class EncodeLinesTest : public testing::TestWithParam<EncodeCase> {};
+
+TEST_P(EncodeLinesTest, EncodesOrNamesTheCharacter) {
+  const EncodeCase& c = GetParam();
+  QChar offending(u'?');
+  const auto bytes = files::encodeLines(c.lines, &offending);
+  if (c.encodable) {
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, c.bytes);
+  } else {
+    EXPECT_FALSE(bytes.has_value());
+    EXPECT_EQ(offending.unicode(), c.offending);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, EncodeLinesTest,
+    testing::Values(EncodeCase{"no_lines", {}, QByteArray(), true, 0},
+                    EncodeCase{"one_empty_line", {""}, "\r\n", true, 0},
+                    EncodeCase{"umlauts_and_euro",
+                               {u("Grüße"), u("5 €")},
+                               "Gr\xFC\xDF"
+                               "e\r\n5 \x80\r\n",
+                               true,
+                               0},
+                    EncodeCase{"typographic_quotes",
+                               {u("„a“ – …")},
+                               "\x84"
+                               "a\x93 \x96 \x85\r\n",
+                               true,
+                               0},
+                    EncodeCase{"polish_l", {u("ok"), u("Łódź")}, {}, false, u'Ł'},
+                    EncodeCase{"later_line_counts", {u("ok"), u("ab"), u("xłx")}, {}, false, u'ł'},
+                    EncodeCase{"emoji_outside_bmp", {u("a😀")}, {}, false, 0xD83D},
+                    EncodeCase{"lone_surrogate", {QString(QChar(0xD800))}, {}, false, 0xD800},
+                    EncodeCase{"cyrillic", {u("Привет")}, {}, false, u'П'}),
+    [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------- read/write
+
+TEST(WriteLines, RoundTripsExactWindows1252Bytes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QStringList lines{u("Spieler Jörg"), u("Preis: 3 €"), u(""), u("Ende")};
+  ASSERT_EQ(files::writeLines(dir.path(), u("test.txt"), lines), std::nullopt);
+  EXPECT_EQ(readBytes(dir.filePath("test.txt")),
+            QByteArray("Spieler J\xF6rg\r\nPreis: 3 \x80\r\n\r\nEnde\r\n"));
+  const files::ReadResult read = files::readLines(dir.path(), u("test.txt"));
+  ASSERT_TRUE(read.ok) << read.error.toStdString();
+  EXPECT_TRUE(read.error.isEmpty());
+  EXPECT_EQ(read.lines, lines);
+}
+
+TEST(WriteLines, ReplacesLongerOldContentWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("a.txt"), QByteArray(5000, 'x'));
+  ASSERT_EQ(files::writeLines(dir.path(), u("a.txt"), {u("kurz")}), std::nullopt);
+  EXPECT_EQ(readBytes(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
+  EXPECT_EQ(entries(dir.path()), QStringList{u("a.txt")});
+}
+
+TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray old("alt\r\n\xE4\r\n");
+  writeBytes(dir.filePath("s.game"), old);
+  const auto reason = files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")});
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_TRUE(reason->contains(u("„ł“"))) << reason->toStdString();
+  EXPECT_TRUE(reason->contains(u("Windows-1252"))) << reason->toStdString();
+  EXPECT_EQ(readBytes(dir.filePath("s.game")), old);
+  EXPECT_EQ(entries(dir.path()), QStringList{u("s.game")});
+}
+
+TEST(WriteLines, UnencodableCharacterCreatesNoFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto reason = files::writeLines(dir.path(), u("neu.game"), {u("日本")});
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_TRUE(reason->contains(u("日"))) << reason->toStdString();
+  EXPECT_TRUE(entries(dir.path()).isEmpty()) << str(entries(dir.path()));
+}
+
+TEST(WriteLines, MissingFolderIsReportedAndNotCreated) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString missing = dir.filePath("daten");
+  const auto reason = files::writeLines(missing, u("s.game"), {u("x")});
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A folder stands where the file belongs, in the same or another case.
+class FolderInPlaceTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(FolderInPlaceTest, WriteFailsAndFolderStays) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folderName = u(GetParam());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
+  writeBytes(dir.filePath(folderName + u("/inner.txt")), "keep");
+  const auto reason = files::writeLines(dir.path(), u("settings.game"), {u("x")});
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_TRUE(QFileInfo(dir.filePath(folderName)).isDir());
+  EXPECT_EQ(readBytes(dir.filePath(folderName + u("/inner.txt"))), QByteArray("keep"));
+  EXPECT_EQ(entries(dir.path()), QStringList{folderName});
+}
+
+TEST_P(FolderInPlaceTest, ReadNamesTheFolderNotAMissingFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u(GetParam())));
+  const files::ReadResult read = files::readLines(dir.path(), u("settings.game"));
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(read.lines.isEmpty());
+  EXPECT_TRUE(read.error.contains(u("Ordner"))) << read.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FolderInPlaceTest,
+                         testing::Values("settings.game", "Settings.GAME"));
+
+// A FIFO is no regular file: reading it would block, writing beside it
+// would make a second entry of the same name.
+TEST(Files, FifoInPlaceIsNeitherReadNorReplaced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(mkfifo(dir.filePath("Settings.game").toLocal8Bit().constData(), 0644), 0);
+  const auto reason = files::writeLines(dir.path(), u("settings.game"), {u("x")});
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
+  EXPECT_FALSE(QFileInfo(dir.filePath("Settings.game")).isFile());
+
+  const files::ReadResult read = files::readLines(dir.path(), u("settings.game"));
+  EXPECT_FALSE(read.ok);
+  EXPECT_FALSE(read.error.isEmpty());
+  EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), QString());
+  EXPECT_TRUE(files::listFiles(dir.path(), u(".game")).isEmpty());
+}
+
+TEST(ReadLines, MissingFileAndMissingFolderAreNotFound) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folders[] = {dir.path(), dir.filePath("fehlt")};
+  for (const QString& folder : folders) {
+    const files::ReadResult read = files::readLines(folder, u("settings.game"));
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.lines.isEmpty());
+    EXPECT_EQ(read.error, u("Die Datei wurde nicht gefunden.")) << folder.toStdString();
+  }
+}
+
+TEST(ReadLines, EmptyFileGivesNoLines) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("leer.lng"), QByteArray());
+  const files::ReadResult read = files::readLines(dir.path(), u("leer.lng"));
+  ASSERT_TRUE(read.ok) << read.error.toStdString();
+  EXPECT_TRUE(read.lines.isEmpty());
+}
+
+// ---------------------------------------------------------------- case
+
+TEST(CaseInsensitiveFile, FindReadAndWriteUseTheStoredName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("Settings.GAME"), "alt\r\n");
+  EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), u("Settings.GAME"));
+
+  const files::ReadResult read = files::readLines(dir.path(), u("SETTINGS.game"));
+  ASSERT_TRUE(read.ok) << read.error.toStdString();
+  EXPECT_EQ(read.lines, QStringList{u("alt")});
+
+  ASSERT_EQ(files::writeLines(dir.path(), u("settings.game"), {u("neu")}), std::nullopt);
+  EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.GAME")});
+  EXPECT_EQ(readBytes(dir.filePath("Settings.GAME")), QByteArray("neu\r\n"));
+}
+
+TEST(CaseInsensitiveFile, NewFileGetsTheGivenName) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("other.game"), "x");
+  ASSERT_EQ(files::writeLines(dir.path(), u("Neu.Game"), {u("a")}), std::nullopt);
+  EXPECT_EQ(entries(dir.path()), (QStringList{u("Neu.Game"), u("other.game")}));
+}
+
+struct FindCase {
+  const char* label;
+  const char* asked;
+  const char* found;  // "" when nothing is to be found
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.label; }
+
+class FindFileTest : public testing::TestWithParam<FindCase> {};
+
+// The folder: a regular file in mixed case, a hidden file, a folder, a
+// symlink to a folder and a symlink to a file.
+TEST_P(FindFileTest, FindsOnlyRegularVisibleFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("English.LNG"), "x");
+  writeBytes(dir.filePath(".secret.lng"), "x");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u("Ordner.lng")));
+  ASSERT_TRUE(QFile::link(dir.filePath("Ordner.lng"), dir.filePath("link.lng")));
+  ASSERT_TRUE(QFile::link(dir.filePath("English.LNG"), dir.filePath("alias.lng")));
+  const FindCase& c = GetParam();
+  EXPECT_EQ(files::findFile(dir.path(), u(c.asked)), u(c.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FindFileTest,
+                         testing::Values(FindCase{"exact", "English.LNG", "English.LNG"},
+                                         FindCase{"lower", "english.lng", "English.LNG"},
+                                         FindCase{"upper", "ENGLISH.LNG", "English.LNG"},
+                                         FindCase{"hidden_file", ".secret.lng", ""},
+                                         FindCase{"hidden_other_case", ".SECRET.LNG", ""},
+                                         FindCase{"folder", "ordner.lng", ""},
+                                         FindCase{"symlink_to_folder", "LINK.lng", ""},
+                                         FindCase{"symlink_to_file", "Alias.lng", "alias.lng"},
+                                         FindCase{"absent", "german.lng", ""},
+                                         FindCase{"prefix_only", "English", ""},
+                                         FindCase{"empty_name", "", ""}),
+                         [](const testing::TestParamInfo<FindCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+TEST(FindFile, MissingFolderFindsNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  EXPECT_EQ(files::findFile(dir.filePath("fehlt"), u("a.lng")), QString());
+}
+
+// ---------------------------------------------------------------- listing
+
+TEST(ListFiles, MatchesSuffixInAnyCaseSortedIgnoringCase) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"german.lng", "English.LNG", "zulu.Lng", "Bavarian.lng", ".hidden.lng",
+                           "notes.txt", "x.lngx", "lng"})
+    writeBytes(dir.filePath(name), "x");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u("x.lng")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u(".git")));
+
+  const QStringList listed = files::listFiles(dir.path(), u(".lng"));
+  EXPECT_EQ(listed,
+            (QStringList{u("Bavarian.lng"), u("English.LNG"), u("german.lng"), u("zulu.Lng")}))
+      << str(listed);
+  EXPECT_EQ(files::listFiles(dir.path(), u(".LNG")), listed);
+  EXPECT_EQ(files::listFiles(dir.path(), u(".lng")), listed);
+}
+
+// Names equal but for case must still come out the same way every time.
+TEST(ListFiles, NamesDifferingOnlyInCaseHaveAStableOrder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : {"b.lng", "a.lng", "A.lng", "B.LNG"}) writeBytes(dir.filePath(name), "x");
+  const QStringList listed = files::listFiles(dir.path(), u(".lng"));
+  ASSERT_EQ(listed.size(), 4) << str(listed);
+  for (qsizetype i = 1; i < listed.size(); ++i) {
+    const int c = QString::compare(listed.at(i - 1), listed.at(i), Qt::CaseInsensitive);
+    EXPECT_TRUE(c < 0 || (c == 0 && listed.at(i - 1) < listed.at(i))) << str(listed);
+  }
+  EXPECT_EQ(files::listFiles(dir.path(), u(".lng")), listed);
+}
+
+TEST(ListFiles, NothingMatchingGivesEmptyList) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("readme.txt"), "x");
+  writeBytes(dir.filePath(".only.lng"), "x");
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u("dir.lng")));
+  EXPECT_TRUE(files::listFiles(dir.path(), u(".lng")).isEmpty());
+  EXPECT_TRUE(files::listFiles(dir.filePath("fehlt"), u(".lng")).isEmpty());
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  EXPECT_TRUE(files::listFiles(empty.path(), u(".lng")).isEmpty());
+}
+
+// ---------------------------------------------------------------- partial write
+
+struct PartWayCase {
+  const char* label;
+  rlim_t limit;  // bytes a file may grow to
+  int newLines;  // lines of about 40 bytes written over the old file
+};
+
+void PrintTo(const PartWayCase& c, std::ostream* os) { *os << c.label; }
+
+class PartWayWriteTest : public testing::TestWithParam<PartWayCase> {};
+
+// A write that the file size limit stops part-way: the child reports the
+// failure through its exit code and the reason through a pipe; the old file
+// must be byte for byte what it was, with no temporary file left behind.
+// The small case stays within Qt's write buffer, where a short write would
+// otherwise surface nowhere.
+TEST_P(PartWayWriteTest, OldFileStaysWhole) {
+  const PartWayCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray old;
+  for (int i = 0; i < 20; ++i) old += "alte Zeile " + QByteArray::number(i) + " \xE4\r\n";
+  ASSERT_LT(static_cast<rlim_t>(old.size()), c.limit);
+  writeBytes(dir.filePath("Settings.game"), old);
+
+  QStringList lines;
+  for (int i = 0; i < c.newLines; ++i) lines << u("neue Zeile %1 mit etwas Text, ä ö €").arg(i);
+  const auto encoded = files::encodeLines(lines);
+  ASSERT_TRUE(encoded.has_value());
+  ASSERT_GT(static_cast<rlim_t>(encoded->size()), c.limit);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{c.limit, c.limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    const auto reason = files::writeLines(dir.path(), u("settings.game"), lines);
+    if (!reason) _exit(1);
+    const QByteArray text = reason->toUtf8();
+    if (write(fds[1], text.constData(), text.size()) != text.size()) _exit(4);
+    _exit(reason->isEmpty() ? 2 : 0);
+  }
+  close(fds[1]);
+  QByteArray reason;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) reason.append(buf, n);
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: empty reason, 3/4: set-up";
+  EXPECT_FALSE(reason.isEmpty());
+  RecordProperty("reason", reason.toStdString());
+  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), old);
+  EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteLines, PartWayWriteTest,
+                         testing::Values(PartWayCase{"within_write_buffer", 1024, 60},
+                                         PartWayCase{"beyond_write_buffer", 64 * 1024, 20000}),
+                         [](const testing::TestParamInfo<PartWayCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+}  // namespace

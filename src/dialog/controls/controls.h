@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QValidator>
 #include <QWidget>
 #include <optional>
 
@@ -45,6 +46,7 @@ class CheckBox : public QCheckBox {
   bool setValue(int value);
  Q_SIGNALS:
   void Click();
+
  protected:
   void nextCheckState() override;
 };
@@ -57,23 +59,37 @@ class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
   QString Text() const { return text(); }
-  void setText(const QString& t) { QLineEdit::setText(t); }
+  // Text from code is taken whole, whatever the typed length allows.
+  void setText(const QString& t);
+  // At most `length` characters typed or pasted (0: no limit); unlike
+  // setMaxLength, a longer text set from code stays as it is.
+  void setTypedLength(int length);
+  int typedLength() const { return typedLength_; }
   // SelStart then SelLength, as a handler sets them.
   void setSelStart(int start);
   void setSelLength(int length);
  Q_SIGNALS:
   void GotFocus();
   void LostFocus();
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+
  private:
-  bool keepSelection_ = false;  // between a focusing click's press and release
-  int selStart_ = 0;
-  int selLength_ = 0;
+  void restoreSelection();
+  QValidator::State limitTyped(QString& input, int& pos) const;
+  friend class TypedLengthValidator;
+  int typedLength_ = 0;
+  bool fromCode_ = false;         // inside setText
+  QString before_;                // the text before the edit under way
+  bool keepSelection_ = false;    // between a focusing click's press and release
+  bool handlerSelected_ = false;  // GotFocus's handler set SelStart or SelLength
+  int selStart_ = 0;              // the selection to keep: anchor side
+  int selLength_ = 0;             // negative when the cursor is at its start
 };
 
 // List box with one selected entry at most; ListIndex -1 when none, and
@@ -89,6 +105,9 @@ class ListBox : public QListWidget {
   int ListIndex() const;
   bool setListIndex(int index);
   QString List(int index) const;
+
+ private:
+  void selectNothing();
 };
 
 // Horizontal slider 0..100, page step 5, line step 1.
@@ -109,8 +128,10 @@ class Shape : public QWidget {
   explicit Shape(QWidget* parent = nullptr);
   quint32 BackColor() const { return backColor_; }
   void setBackColor(quint32 bgr);
+
  protected:
   void paintEvent(QPaintEvent*) override;
+
  private:
   quint32 backColor_ = 0x00000005;
 };
@@ -130,9 +151,11 @@ class TabControl : public QWidget {
   int currentPage() const;
   void setCurrentPage(int index);
   QTabBar* tabBar() const { return bar_; }
+
  protected:
   void resizeEvent(QResizeEvent*) override;
   void paintEvent(QPaintEvent*) override;
+
  private:
   QTabBar* bar_;
   QList<QWidget*> pages_;

@@ -1,0 +1,686 @@
+// The behaviour the control classes add to Qt's widgets.
+
+#include "dialog/controls/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QImage>
+#include <QListView>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "dialog/controls/commondialog.h"
+#include "dialog/controls/dialogservice.h"
+
+namespace {
+
+// A shown, active top-level window, so that clicks and Tab move the focus.
+std::unique_ptr<QWidget> activeWindow() {
+  auto window = std::make_unique<QWidget>();
+  window->setLayout(new QVBoxLayout);
+  return window;
+}
+
+bool showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+ComboBox* fillCombo(ComboBox& combo, int entries) {
+  for (int i = 0; i < entries; ++i) combo.AddItem(QStringLiteral("entry %1").arg(i));
+  return &combo;
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+TEST(ComboBoxTest, AddItemAndClearSelectNothingAndRaiseNothing) {
+  ComboBox combo;
+  QSignalSpy clicks(&combo, &ComboBox::Click);
+  combo.AddItem("a");
+  EXPECT_EQ(combo.ListIndex(), -1) << "the first AddItem must not select it";
+  combo.AddItem("b");
+  EXPECT_EQ(combo.ListIndex(), -1);
+  ASSERT_TRUE(combo.setListIndex(1));
+  combo.AddItem("c");
+  EXPECT_EQ(combo.ListIndex(), 1) << "AddItem keeps a selection";
+  clicks.clear();
+  combo.Clear();
+  EXPECT_EQ(combo.ListCount(), 0);
+  EXPECT_EQ(combo.ListIndex(), -1);
+  combo.AddItem("d");
+  EXPECT_EQ(combo.ListIndex(), -1) << "the first AddItem after Clear must not select it";
+  EXPECT_EQ(clicks.count(), 0);
+}
+
+struct ListIndexCase {
+  int start;  // ListIndex before
+  int index;  // position set from code
+  bool accepted;
+};
+
+class ComboListIndexTest : public testing::TestWithParam<ListIndexCase> {};
+
+TEST_P(ComboListIndexTest, SetsOrRefusesAndRaisesClickOncePerAcceptedCall) {
+  const ListIndexCase c = GetParam();
+  ComboBox combo;
+  fillCombo(combo, 3);
+  ASSERT_TRUE(combo.setListIndex(c.start));
+  QSignalSpy clicks(&combo, &ComboBox::Click);
+  EXPECT_EQ(combo.setListIndex(c.index), c.accepted);
+  EXPECT_EQ(combo.ListIndex(), c.accepted ? c.index : c.start);
+  EXPECT_EQ(clicks.count(), c.accepted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ComboListIndexTest,
+                         testing::Values(ListIndexCase{-1, 0, true}, ListIndexCase{0, 2, true},
+                                         ListIndexCase{2, -1, true},
+                                         ListIndexCase{1, 1, true},  // same entry again
+                                         ListIndexCase{-1, -1, true}, ListIndexCase{1, 3, false},
+                                         ListIndexCase{1, -2, false},
+                                         ListIndexCase{0, 1000, false}));
+
+TEST(ComboBoxTest, ClickFromCodeIsRaisedAtOnceAndNested) {
+  ComboBox first;
+  ComboBox second;
+  fillCombo(first, 2);
+  fillCombo(second, 3);
+  std::vector<QString> order;
+  QObject::connect(&first, &ComboBox::Click, [&] {
+    order.push_back("first in");
+    second.setListIndex(first.ListIndex() + 1);
+    order.push_back(QStringLiteral("first out, second at %1").arg(second.ListIndex()));
+  });
+  QObject::connect(&second, &ComboBox::Click, [&] { order.push_back("second"); });
+
+  ASSERT_TRUE(first.setListIndex(1));
+  order.push_back("returned");
+
+  const std::vector<QString> expected{"first in", "second", "first out, second at 2", "returned"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST(ComboBoxTest, PlayersChoiceOfTheSelectedEntryRaisesClick) {
+  auto window = activeWindow();
+  auto* combo = new ComboBox;
+  window->layout()->addWidget(combo);
+  fillCombo(*combo, 3);
+  ASSERT_TRUE(showActive(*window));
+  ASSERT_TRUE(combo->setListIndex(1));
+  QSignalSpy clicks(combo, &ComboBox::Click);
+
+  combo->showPopup();
+  ASSERT_TRUE(combo->view()->isVisible());
+  ASSERT_EQ(combo->view()->currentIndex().row(), 1);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(combo->ListIndex(), 1);
+  EXPECT_FALSE(combo->view()->isVisible());
+}
+
+TEST(ComboBoxTest, PlayersKeyboardChoiceRaisesClick) {
+  ComboBox combo;
+  fillCombo(combo, 3);
+  ASSERT_TRUE(combo.setListIndex(0));
+  QSignalSpy clicks(&combo, &ComboBox::Click);
+  QTest::keyClick(&combo, Qt::Key_Down);
+  EXPECT_EQ(combo.ListIndex(), 1);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ComboBoxTest, ItemDataKeepsSignedNumbersPerEntry) {
+  ComboBox combo;
+  fillCombo(combo, 3);
+  ASSERT_TRUE(combo.setItemData(0, -1));
+  ASSERT_TRUE(combo.setItemData(2, std::numeric_limits<qint32>::min()));
+  EXPECT_FALSE(combo.setItemData(3, 7));
+  EXPECT_FALSE(combo.setItemData(-1, 7));
+  EXPECT_EQ(combo.ItemData(0), std::optional<qint32>(-1));
+  EXPECT_EQ(combo.ItemData(1), std::optional<qint32>(0)) << "an entry never given a number";
+  EXPECT_EQ(combo.ItemData(2), std::optional<qint32>(std::numeric_limits<qint32>::min()));
+  EXPECT_EQ(combo.ItemData(3), std::nullopt);
+  EXPECT_EQ(combo.ItemData(-1), std::nullopt);
+  EXPECT_EQ(combo.List(2), "entry 2");
+  EXPECT_EQ(combo.List(3), QString());
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+struct CheckMapping {
+  int value;
+  Qt::CheckState state;
+};
+
+class CheckBoxMappingTest : public testing::TestWithParam<CheckMapping> {};
+
+TEST_P(CheckBoxMappingTest, ValueMapsToQtStateBothWays) {
+  const CheckMapping m = GetParam();
+  CheckBox fromValue;
+  // Start away from the value, so that setValue has to change something.
+  fromValue.setCheckState(m.state == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+  ASSERT_TRUE(fromValue.setValue(m.value));
+  EXPECT_EQ(fromValue.checkState(), m.state);
+
+  CheckBox fromState;
+  fromState.setCheckState(m.state);
+  EXPECT_EQ(fromState.Value(), m.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CheckBoxMappingTest,
+                         testing::Values(CheckMapping{0, Qt::Unchecked},
+                                         CheckMapping{1, Qt::Checked},
+                                         CheckMapping{2, Qt::PartiallyChecked}));
+
+struct ClickCycle {
+  int before;
+  int after;
+};
+
+class CheckBoxClickTest : public testing::TestWithParam<ClickCycle> {};
+
+TEST_P(CheckBoxClickTest, PlayersClickNeverMakesItGrey) {
+  const ClickCycle c = GetParam();
+  auto window = activeWindow();
+  auto* box = new CheckBox;
+  box->setText("box");
+  window->layout()->addWidget(box);
+  ASSERT_TRUE(showActive(*window));
+  ASSERT_TRUE(box->setValue(c.before));
+  QSignalSpy clicks(box, &CheckBox::Click);
+
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+
+  EXPECT_EQ(box->Value(), c.after);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, CheckBoxClickTest,
+                         testing::Values(ClickCycle{0, 1}, ClickCycle{1, 0}, ClickCycle{2, 1}));
+
+TEST(CheckBoxTest, SetValueRaisesClickOnlyOnChangeAndRefusesOthers) {
+  struct Step {
+    int value;
+    bool accepted;
+    int clicks;  // Click raised by this step
+  };
+  const Step steps[] = {{1, true, 1},   {1, true, 0}, {2, true, 1}, {3, false, 0},
+                        {-1, false, 0}, {0, true, 1}, {0, true, 0}};
+  CheckBox box;
+  QSignalSpy clicks(&box, &CheckBox::Click);
+  int expectedValue = 0;
+  for (const Step& s : steps) {
+    clicks.clear();
+    EXPECT_EQ(box.setValue(s.value), s.accepted) << s.value;
+    if (s.accepted) expectedValue = s.value;
+    EXPECT_EQ(box.Value(), expectedValue) << s.value;
+    EXPECT_EQ(clicks.count(), s.clicks) << s.value;
+  }
+}
+
+// ----------------------------------------------------------------- TextBox
+
+// Two text boxes in an active window; the second's GotFocus handler selects
+// as a window's handler does.
+struct TextBoxWindow {
+  std::unique_ptr<QWidget> window = activeWindow();
+  TextBox* first = new TextBox;
+  TextBox* second = new TextBox;
+  int gotFocus = 0;
+  int lostFocus = 0;
+
+  TextBoxWindow(int selStart, int selLength) {
+    window->layout()->addWidget(first);
+    window->layout()->addWidget(second);
+    second->setText("12345");
+    second->setCursorPosition(0);
+    QObject::connect(second, &TextBox::GotFocus, [this, selStart, selLength] {
+      ++gotFocus;
+      if (selStart >= 0) {
+        second->setSelStart(selStart);
+        second->setSelLength(selLength);
+      }
+    });
+    QObject::connect(second, &TextBox::LostFocus, [this] { ++lostFocus; });
+  }
+
+  bool start() {
+    if (!showActive(*window)) return false;
+    first->setFocus(Qt::OtherFocusReason);
+    return first->hasFocus();
+  }
+
+  void clickSecond() {
+    // Right of the text: a plain click would put the cursor at its end.
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+  }
+};
+
+enum class Entry { kTab, kClick };
+
+struct SelectionCase {
+  const char* name;
+  Entry entry;
+  int selStart;  // -1: the handler selects nothing
+  int selLength;
+  QString selected;  // after entering
+  int cursor;
+};
+
+class TextBoxEntryTest : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(TextBoxEntryTest, SelectionOfGotFocusStandsAfterEntering) {
+  const SelectionCase c = GetParam();
+  TextBoxWindow w(c.selStart, c.selLength);
+  ASSERT_TRUE(w.start());
+
+  if (c.entry == Entry::kTab) {
+    QTest::keyClick(w.first, Qt::Key_Tab);
+  } else {
+    w.clickSecond();
+  }
+
+  ASSERT_TRUE(w.second->hasFocus());
+  EXPECT_EQ(w.gotFocus, 1);
+  EXPECT_EQ(w.second->selectedText(), c.selected);
+  EXPECT_EQ(w.second->cursorPosition(), c.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TextBoxEntryTest,
+    testing::Values(SelectionCase{"TabSelectAll", Entry::kTab, 0, 5, "12345", 5},
+                    SelectionCase{"TabSelectPart", Entry::kTab, 1, 2, "23", 3},
+                    SelectionCase{"ClickSelectAll", Entry::kClick, 0, 5, "12345", 5},
+                    SelectionCase{"ClickSelectPart", Entry::kClick, 1, 2, "23", 3},
+                    SelectionCase{"ClickCursorOnly", Entry::kClick, 2, 0, "", 2},
+                    SelectionCase{"ClickNoHandlerSelection", Entry::kClick, -1, 0, "", 5}),
+    [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+TEST(TextBoxTest, TypingAfterAClickReplacesTheSelectionAndLaterClicksPlaceTheCursor) {
+  TextBoxWindow w(0, 5);
+  ASSERT_TRUE(w.start());
+  QTest::mousePress(w.second, Qt::LeftButton, {}, w.second->rect().center());
+  EXPECT_EQ(w.second->selectedText(), "12345") << "the press moved the cursor";
+  QTest::mouseRelease(w.second, Qt::LeftButton, {}, w.second->rect().center());
+  EXPECT_EQ(w.second->selectedText(), "12345") << "the release moved the cursor";
+  QTest::keyClick(w.second, Qt::Key_X);
+  EXPECT_EQ(w.second->Text(), "x");
+
+  w.second->selectAll();
+  w.clickSecond();
+  EXPECT_EQ(w.second->selectedText(), "") << "only the focusing click keeps the selection";
+  EXPECT_EQ(w.gotFocus, 1);
+}
+
+TEST(TextBoxTest, SwitchingToAnotherWindowIsNoFocusMove) {
+  TextBoxWindow w(0, 5);
+  ASSERT_TRUE(w.start());
+  QTest::keyClick(w.first, Qt::Key_Tab);
+  ASSERT_TRUE(w.second->hasFocus());
+  ASSERT_EQ(w.gotFocus, 1);
+
+  QWidget other;
+  ASSERT_TRUE(showActive(other));
+  EXPECT_EQ(w.lostFocus, 0);
+  ASSERT_TRUE(showActive(*w.window));
+  ASSERT_TRUE(w.second->hasFocus());
+  EXPECT_EQ(w.gotFocus, 1);
+
+  QTest::keyClick(w.second, Qt::Key_Tab);
+  EXPECT_EQ(w.lostFocus, 1) << "a move to another control of the window is one";
+}
+
+struct ReasonCase {
+  Qt::FocusReason reason;
+  bool raised;
+};
+
+class TextBoxReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(TextBoxReasonTest, FocusEventsFollowTheReason) {
+  const ReasonCase c = GetParam();
+  TextBox box;
+  QSignalSpy got(&box, &TextBox::GotFocus);
+  QSignalSpy lost(&box, &TextBox::LostFocus);
+  QFocusEvent in(QEvent::FocusIn, c.reason);
+  QApplication::sendEvent(&box, &in);
+  QFocusEvent out(QEvent::FocusOut, c.reason);
+  QApplication::sendEvent(&box, &out);
+  EXPECT_EQ(got.count(), c.raised ? 1 : 0);
+  EXPECT_EQ(lost.count(), c.raised ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, TextBoxReasonTest,
+                         testing::Values(ReasonCase{Qt::ActiveWindowFocusReason, false},
+                                         ReasonCase{Qt::PopupFocusReason, false},
+                                         ReasonCase{Qt::TabFocusReason, true},
+                                         ReasonCase{Qt::BacktabFocusReason, true},
+                                         ReasonCase{Qt::MouseFocusReason, true},
+                                         ReasonCase{Qt::OtherFocusReason, true}));
+
+struct TypedLengthCase {
+  const char* name;
+  QString fromCode;
+  int cursor;  // -1: the whole text selected
+  QString typed;
+  QString pasted;
+  QString after;
+};
+
+class TextBoxTypedLengthTest : public testing::TestWithParam<TypedLengthCase> {};
+
+TEST_P(TextBoxTypedLengthTest, TakesAtMostThreeTypedOrPastedCharacters) {
+  const TypedLengthCase c = GetParam();
+  TextBox box;
+  box.setTypedLength(3);
+  box.setText(c.fromCode);
+  EXPECT_EQ(box.Text(), c.fromCode) << "text from code is never cut";
+  if (c.cursor < 0) {
+    box.selectAll();
+  } else {
+    box.setCursorPosition(c.cursor);
+  }
+  QTest::keyClicks(&box, c.typed);
+  if (!c.pasted.isEmpty()) {
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  }
+  EXPECT_EQ(box.Text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TextBoxTypedLengthTest,
+    testing::Values(TypedLengthCase{"TypedIntoEmpty", "", 0, "1234", "", "123"},
+                    TypedLengthCase{"TypedInTheMiddle", "12", 1, "789", "", "172"},
+                    TypedLengthCase{"PastedAtTheEnd", "1", 1, "", "98765", "198"},
+                    TypedLengthCase{"PastedAtTheStart", "1", 0, "", "98765", "981"},
+                    TypedLengthCase{"PastedOverTheSelection", "100", -1, "", "98765", "987"},
+                    TypedLengthCase{"TypedOverTheSelection", "100", -1, "7", "", "7"},
+                    TypedLengthCase{"LongerFromCodeTakesNoMore", "12345", 5, "6", "", "12345"},
+                    TypedLengthCase{"LongerFromCodeMayShrink", "12345", 5, "\b", "", "1234"}),
+    [](const testing::TestParamInfo<TypedLengthCase>& info) { return info.param.name; });
+
+// ----------------------------------------------------------------- ListBox
+
+struct RemovalCase {
+  int selected;  // -1: none
+  int removed;
+  bool accepted;
+  int countAfter;
+};
+
+class ListBoxRemovalTest : public testing::TestWithParam<RemovalCase> {};
+
+TEST_P(ListBoxRemovalTest, NothingIsSelectedAfterARemoval) {
+  const RemovalCase c = GetParam();
+  ListBox list;
+  for (const char* text : {"a", "b", "c"}) list.AddItem(text);
+  ASSERT_TRUE(list.setListIndex(c.selected));
+  EXPECT_EQ(list.RemoveItem(c.removed), c.accepted);
+  EXPECT_EQ(list.ListCount(), c.countAfter);
+  EXPECT_EQ(list.ListIndex(), c.accepted ? -1 : c.selected);
+  if (c.accepted) {
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, ListBoxRemovalTest,
+                         testing::Values(RemovalCase{1, 1, true, 2}, RemovalCase{2, 2, true, 2},
+                                         RemovalCase{0, 0, true, 2}, RemovalCase{2, 0, true, 2},
+                                         RemovalCase{-1, 1, true, 2}, RemovalCase{1, 3, false, 3},
+                                         RemovalCase{1, -1, false, 3}));
+
+TEST(ListBoxTest, ListIndexIsTheSelectionNotTheCurrentRow) {
+  ListBox list;
+  for (const char* text : {"a", "b", "c"}) list.AddItem(text);
+  // Focusing an empty-handed list makes row 0 current without selecting it.
+  list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+  EXPECT_EQ(list.ListIndex(), -1);
+  ASSERT_TRUE(list.setListIndex(2));
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_FALSE(list.setListIndex(3));
+  EXPECT_EQ(list.ListIndex(), 2);
+  ASSERT_TRUE(list.setListIndex(-1));
+  EXPECT_EQ(list.ListIndex(), -1);
+  ASSERT_TRUE(list.setListIndex(1));
+  list.Clear();
+  list.AddItem("d");
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.currentRow(), -1);
+}
+
+// ------------------------------------------------------------------ Slider
+
+TEST(SliderTest, RefusesValuesOutsideTheRangeAndKeepsItsValue) {
+  struct Case {
+    int value;
+    bool accepted;
+  };
+  const Case cases[] = {{101, false}, {-1, false}, {0, true}, {100, true}, {57, true}};
+  for (const Case& c : cases) {
+    Slider slider;
+    ASSERT_TRUE(slider.setValue(40));
+    EXPECT_EQ(slider.setValue(c.value), c.accepted) << c.value;
+    EXPECT_EQ(slider.Value(), c.accepted ? c.value : 40) << c.value;
+  }
+}
+
+TEST(SliderTest, KeysMoveByLineAndPageStep) {
+  struct Case {
+    Qt::Key key;
+    int after;
+  };
+  const Case cases[] = {{Qt::Key_Right, 41}, {Qt::Key_PageUp, 45}, {Qt::Key_PageDown, 35}};
+  for (const Case& c : cases) {
+    Slider slider;
+    ASSERT_TRUE(slider.setValue(40));
+    QTest::keyClick(&slider, c.key);
+    EXPECT_EQ(slider.Value(), c.after) << c.key;
+  }
+}
+
+// -------------------------------------------------------- Shape and colours
+
+TEST(ColourTest, RedIsInTheLowByte) {
+  struct Case {
+    quint32 bgr;
+    QColor color;
+  };
+  const Case cases[] = {{0x000000FF, QColor(255, 0, 0)},
+                        {0x0000FF00, QColor(0, 255, 0)},
+                        {0x00FF0000, QColor(0, 0, 255)},
+                        {0x00336699, QColor(0x99, 0x66, 0x33)}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(colorFromBgr(c.bgr), c.color) << std::hex << c.bgr;
+    EXPECT_EQ(bgrFromColor(c.color), c.bgr) << std::hex << c.bgr;
+  }
+}
+
+TEST(ShapeTest, PaintsItsBackColorInsideAnOutline) {
+  Shape shape;
+  shape.resize(60, 30);
+  shape.setBackColor(0x00336699);
+  const QImage image = shape.grab().toImage();
+  EXPECT_EQ(image.pixelColor(30, 15), QColor(0x99, 0x66, 0x33));
+  // The outline lies on the box's edge, away from the rounded corners.
+  const QColor edge = image.pixelColor(30, 0);
+  EXPECT_NE(edge, QColor(0x99, 0x66, 0x33));
+  EXPECT_GT(edge.alpha(), 0);
+}
+
+// -------------------------------------------------------------- TabControl
+
+TEST(TabControlTest, PagesLieBelowTheRowAndOnlyTheCurrentIsShown) {
+  auto window = std::make_unique<QWidget>();
+  auto* tabs = new TabControl(3, 35, window.get());
+  tabs->setGeometry(10, 10, 300, 200);
+  for (int i = 0; i < 3; ++i) tabs->setTabCaption(i, QStringLiteral("Tab %1").arg(i));
+  auto* onFirst = new TextBox(tabs->page(0));
+  auto* onSecond = new TextBox(tabs->page(1));
+  ASSERT_TRUE(showActive(*window));
+
+  auto shown = [&] {
+    std::vector<int> pages;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(tabs->page(i)->geometry(), QRect(0, 35, 300, 165)) << i;
+      if (tabs->page(i)->isVisible()) pages.push_back(i);
+    }
+    return pages;
+  };
+  // Whether a round of Tab presses through the window reaches the control.
+  auto reachedByTab = [&](QWidget* target) {
+    bool reached = false;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached = reached || target->hasFocus();
+    }
+    return reached;
+  };
+  EXPECT_EQ(tabs->currentPage(), 0);
+  EXPECT_EQ(shown(), std::vector<int>{0});
+  EXPECT_EQ(tabs->tabBar()->geometry(), QRect(0, 0, 300, 35));
+  onFirst->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(onFirst->hasFocus());
+  EXPECT_FALSE(reachedByTab(onSecond)) << "a control on a hidden page took the focus";
+
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+  EXPECT_EQ(tabs->currentPage(), 1);
+  EXPECT_EQ(shown(), std::vector<int>{1});
+  EXPECT_TRUE(reachedByTab(onSecond));
+
+  tabs->setCurrentPage(2);
+  EXPECT_EQ(shown(), std::vector<int>{2});
+  tabs->setCurrentPage(3);
+  EXPECT_EQ(tabs->currentPage(), 2);
+  EXPECT_EQ(tabs->page(3), nullptr);
+}
+
+// ------------------------------------------------------------ CommonDialog
+
+struct FilterCase {
+  const char* name;
+  QString filter;
+  QString qt;
+};
+
+class ConvertFilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(ConvertFilterTest, GivesQtSyntax) {
+  EXPECT_EQ(convertFilter(GetParam().filter), GetParam().qt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, ConvertFilterTest,
+    testing::Values(
+        FilterCase{"Music", "Musikdateien (*.mp3;*.wav)|*.mp3;*.wav|Alle Dateien|*.*",
+                   "Musikdateien (*.mp3;*.wav) (*.mp3 *.wav);;Alle Dateien (*)"},
+        FilterCase{"Pictures", "Bilder|*.bmp;*.jpg;*.gif", "Bilder (*.bmp *.jpg *.gif)"},
+        FilterCase{"DescriptionWithParentheses", "Texte (Klartext)|*.txt",
+                   "Texte (Klartext) (*.txt)"},
+        FilterCase{"Empty", "", ""}, FilterCase{"OnlySeparators", "|||", ""},
+        FilterCase{"DescriptionWithoutPatterns", "a|", "a (*)"},
+        FilterCase{"TrailingOddDescription", "Bilder|*.bmp|Alle", "Bilder (*.bmp);;Alle (*)"},
+        FilterCase{"PatternsWithoutDescription", "|*.txt", "*.txt (*.txt)"},
+        FilterCase{"BlanksAndEmptyPatterns", " Bilder | *.bmp ;; *.jpg ;", "Bilder (*.bmp *.jpg)"},
+        FilterCase{"SeparatorsInsideDescription", "a;;b\nc|*.x", "a;b c (*.x)"},
+        FilterCase{"PatternsQtCannotRead", "x|*.(a);*.b;*.bä", "x (*.b)"},
+        FilterCase{"NoPatternQtCanRead", "x|(a)", "x (*)"}),
+    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+
+TEST(ConvertFilterTest, NeverCrashesOnGarbageAndGivesEntriesQtCanRead) {
+  // The pattern the file dialog reads an entry with (QPlatformFileDialogHelper::filterRegExp).
+  const QRegularExpression qtFilterEntry(
+      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
+  ASSERT_TRUE(qtFilterEntry.isValid());
+  const QString alphabet = QStringLiteral("|;*.() a\n\r;;\0ä");
+  // Every string of up to four characters from the alphabet.
+  std::vector<QString> inputs{QString()};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<QString> longer;
+    for (const QString& s : inputs) {
+      if (s.size() != length - 1) continue;
+      for (QChar c : alphabet) longer.push_back(s + c);
+    }
+    inputs.insert(inputs.end(), longer.begin(), longer.end());
+  }
+  for (const QString& input : inputs) {
+    const QString qt = convertFilter(input);
+    if (qt.isEmpty()) continue;
+    // Each entry Qt splits off must end in a pattern group Qt can read.
+    for (const QString& entry : qt.split(QStringLiteral(";;"))) {
+      const QRegularExpressionMatch m = qtFilterEntry.match(entry);
+      EXPECT_TRUE(m.hasMatch() && !m.captured(2).trimmed().isEmpty()) << input.toStdString();
+    }
+  }
+}
+
+class ScriptedDialogs : public DialogService {
+ public:
+  std::optional<quint32> colorAnswer;
+  std::optional<QString> fileAnswer;
+  QWidget* parent = nullptr;
+  QString title;
+  quint32 initial = 0;
+  QString filter;
+
+  void critical(QWidget*, const QString&, const QString&) override {}
+  std::optional<quint32> chooseColor(QWidget* p, const QString& t, quint32 i) override {
+    parent = p;
+    title = t;
+    initial = i;
+    return colorAnswer;
+  }
+  std::optional<QString> chooseOpenFile(QWidget* p, const QString& t, const QString& f) override {
+    parent = p;
+    title = t;
+    filter = f;
+    return fileAnswer;
+  }
+};
+
+TEST(CommonDialogTest, ShowColorTakesAChoiceAndKeepsColorOnCancel) {
+  const std::optional<quint32> answers[] = {0x00123456u, std::nullopt};
+  for (const auto& answer : answers) {
+    ScriptedDialogs dialogs;
+    QWidget owner;
+    CommonDialog cd(dialogs, &owner);
+    cd.DialogTitle = "Farbe";
+    cd.Color = 0x00ABCDEF;
+    dialogs.colorAnswer = answer;
+    EXPECT_EQ(cd.ShowColor(), answer.has_value());
+    EXPECT_EQ(cd.Color, answer.value_or(0x00ABCDEF));
+    EXPECT_EQ(dialogs.parent, &owner);
+    EXPECT_EQ(dialogs.title, "Farbe");
+    EXPECT_EQ(dialogs.initial, 0x00ABCDEFu);
+  }
+}
+
+TEST(CommonDialogTest, ShowOpenConvertsTheFilterAndKeepsFileNameOnCancel) {
+  const std::optional<QString> answers[] = {QString("/tmp/x.mp3"), std::nullopt};
+  for (const auto& answer : answers) {
+    ScriptedDialogs dialogs;
+    QWidget owner;
+    CommonDialog cd(dialogs, &owner);
+    cd.DialogTitle = "Musik";
+    cd.Filter = "Musik|*.mp3|Alle Dateien|*.*";
+    cd.FileName = "/old.wav";
+    dialogs.fileAnswer = answer;
+    EXPECT_EQ(cd.ShowOpen(), answer.has_value());
+    EXPECT_EQ(cd.FileName, answer.value_or("/old.wav"));
+    EXPECT_EQ(dialogs.parent, &owner);
+    EXPECT_EQ(dialogs.title, "Musik");
+    EXPECT_EQ(dialogs.filter, "Musik (*.mp3);;Alle Dateien (*)");
+    EXPECT_EQ(cd.Filter, "Musik|*.mp3|Alle Dateien|*.*") << "Filter stays in its own syntax";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,449 @@
+#include "dialog/form1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "files/textfile.h"
+#include "language/languagelist.h"
+#include "launch/launch.h"
+#include "settings/musiclist.h"
+#include "settings/resolutionlist.h"
+#include "settings/settingsrecord.h"
+
+namespace {
+
+const QString kSettingsFile = QStringLiteral("settings.game");
+const QString kMusicFile = QStringLiteral("musik.txt");
+const QString kFallbackLanguage = QStringLiteral("german.lng");
+const QString kErrorTitle = QStringLiteral("Fehler");
+constexpr quint32 kWarningRed = 255;
+constexpr int kMusicWarningAbove = 5;
+
+// A typed number under the player's regional settings: digits, a sign and
+// the decimal separator, no thousands grouping.
+std::optional<double> typedNumber(const QString& text) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  const double value = locale.toDouble(text, &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void setText(QWidget* control, const QString& text) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->setText(text);
+  else if (auto* frame = qobject_cast<QGroupBox*>(control))
+    frame->setTitle(text);
+}
+
+}  // namespace
+
+Form1::Form1(const QString& programFolder, DialogService* dialogs, Options options)
+    : programFolder_(programFolder),
+      ownDialogs_(dialogs ? nullptr : new QtDialogService),
+      dialogs_(dialogs ? dialogs : ownDialogs_.get()),
+      options_(options),
+      cd(*dialogs_, this) {
+  createControls();
+  connectHandlers();
+  laden();
+}
+
+Form1::~Form1() = default;
+
+QString Form1::datenFolder() const {
+  return QDir(programFolder_).filePath(QStringLiteral("daten"));
+}
+
+void Form1::connectHandlers() {
+  connect(cmdübernehmen, &QPushButton::clicked, this, [this] { cmdübernehmen_Click(); });
+  connect(cmdstarten, &QPushButton::clicked, this, [this] { cmdstarten_Click(); });
+  connect(cmdexit, &QPushButton::clicked, this, [this] { cmdexit_Click(); });
+  connect(cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
+  connect(cmdhinzufügen, &QPushButton::clicked, this, [this] { cmdhinzufügen_Click(); });
+  connect(cmdentfernen, &QPushButton::clicked, this, [this] { cmdentfernen_Click(); });
+  connect(cmdfarbwähler, &QPushButton::clicked, this, [this] { cmdfarbwähler_Click(); });
+  connect(cmdbildwählen, &QPushButton::clicked, this, [this] { cmdbildwählen_Click(); });
+  connect(cbosprache, &ComboBox::Click, this, [this] { cbosprache_Click(); });
+  connect(cbosp1man, &ComboBox::Click, this, [this] { cbosp1man_Click(); });
+  connect(cbosp2man, &ComboBox::Click, this, [this] { cbosp2man_Click(); });
+  connect(chknetgame, &CheckBox::Click, this, [this] { chknetgame_Click(); });
+  connect(txtgeschw, &TextBox::GotFocus, this, [this] { txtgeschw_GotFocus(); });
+  connect(txtgeschw, &TextBox::LostFocus, this, [this] { txtgeschw_LostFocus(); });
+  connect(txtmaxp, &TextBox::GotFocus, this, [this] { txtmaxp_GotFocus(); });
+  connect(txtmaxp, &TextBox::LostFocus, this, [this] { txtmaxp_LostFocus(); });
+}
+
+// ---------------------------------------------------------------- loading
+
+void Form1::laden() {
+  cboauflösung->Clear();
+  for (const char* mode : ResolutionList) cboauflösung->AddItem(QString::fromUtf8(mode));
+
+  // A missing or unreadable settings file is passed over: every control
+  // keeps what it has, and the held values give the first entries.
+  const files::ReadResult settings = files::readLines(datenFolder(), kSettingsFile);
+  const StoredSettings stored =
+      StoredSettings::fromLines(settings.ok ? settings.lines : QStringList());
+  applySettings(stored);
+
+  // An empty name, a name that is no bare file name of daten, or a file that
+  // is not there all count as missing.
+  if (!isBareFileName(sprachdatei) || files::findFile(datenFolder(), sprachdatei).isEmpty()) {
+    dialogs_->critical(this, kErrorTitle, QStringLiteral("Die Sprachdatei wurde nicht gefunden."));
+    sprachdatei = kFallbackLanguage;
+  }
+  const bool languageRead = readLanguageFile();
+  if (languageRead) bindTexts();
+  applyHeldPositions(stored);
+  if (languageRead) bindToolTips();
+
+  fillLanguageList();
+  readMusicList();
+}
+
+void Form1::applySettings(const StoredSettings& s) {
+  if (s.speed) txtgeschw->setText(*s.speed);
+  if (s.misses) txtmaxp->setText(*s.misses);
+  ComboBox* keyLists[] = {cbotastelsp1, cbotastersp1, cbotastelsp2, cbotastersp2};
+  for (int k = 0; k < 4; ++k) {
+    if (!s.keyCodes[k]) continue;
+    for (int i = 0; i < keyLists[k]->ListCount(); ++i)
+      if (keyLists[k]->ItemData(i) == *s.keyCodes[k]) keyLists[k]->setListIndex(i);
+  }
+  if (s.stereo) Check1->setValue(*s.stereo);
+  if (s.resolution) cboauflösung->setListIndex(*s.resolution);
+  if (s.autoStart) Check3->setValue(*s.autoStart);
+  if (s.extras) chkextras->setValue(*s.extras);
+  if (s.volume) Sllaut->setValue(*s.volume);
+  if (s.network) chknetgame->setValue(*s.network);
+  chknetgame_Click();
+  if (s.languageFile) sprachdatei = *s.languageFile;
+  if (s.picturePath) txtbildpfad->setText(*s.picturePath);
+
+  opthintergrund[s.backgroundKind]->setChecked(true);
+  shpfarbe->setBackColor(s.backgroundColour);
+  cd.Color = s.backgroundColour;
+}
+
+bool Form1::readLanguageFile() {
+  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(sprachdatei));
+  const files::ReadResult read = files::readLines(datenFolder(), sprachdatei);
+  if (!read.ok) {
+    // The window keeps the texts it has and stays usable.
+    report(QStringLiteral("Die Sprachdatei „%1“ konnte nicht gelesen werden.\n%2")
+               .arg(path, read.error));
+    return false;
+  }
+  texte.rebuild(read.lines);
+  if (read.lines.size() < kLanguageLinesRequired)
+    report(QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: Sie hat %2 Zeilen, "
+                          "nötig sind %3. Fehlende Texte bleiben leer.")
+               .arg(path)
+               .arg(read.lines.size())
+               .arg(kLanguageLinesRequired));
+  return true;
+}
+
+void Form1::bindTexts() {
+  setCaption(heading, texte.text(2) + QLatin1Char(' ') + texte.text(3));
+  setWindowTitle(heading->text());
+  const std::pair<int, QWidget*> captions[] = {{4, cmdupdate},           {5, cmdstarten},
+                                               {6, cmdübernehmen},       {7, cmdexit},
+                                               {15, chkextras},          {16, Check3},
+                                               {31, chknetgame},         {33, Check1},
+                                               {37, cmdhinzufügen},      {38, cmdentfernen},
+                                               {105, frahintergrund},    {106, opthintergrund[0]},
+                                               {107, opthintergrund[1]}, {108, opthintergrund[2]}};
+  for (const auto& [line, control] : captions) setText(control, texte.text(line));
+  for (int page = 0; page < 4; ++page) SSTab->setTabCaption(page, texte.text(8 + page));
+  const std::pair<int, QLabel*> labels[] = {
+      {12, lblbegeschw},  {13, lblbeki},      {14, lblbefehler}, {39, lblbeauflösung},
+      {25, lblbesprache}, {29, lblbesp1},     {30, lblbesp2},    {32, Label10},
+      {34, lblbemusik01}, {35, lblbemusik02}, {36, lblwarnung}};
+  for (const auto& [line, label] : labels) setCaption(label, texte.text(line));
+
+  const auto refill = [this](std::initializer_list<ComboBox*> lists, int first, int count,
+                             bool itemData) {
+    for (ComboBox* list : lists) list->Clear();
+    for (int k = 0; k < count; ++k)
+      for (ComboBox* list : lists) {
+        list->AddItem(texte.text(first + k));
+        if (itemData) list->setItemData(k, k);
+      }
+  };
+  refill({cboki}, 17, 5, true);
+  refill({cbobild}, 22, 3, false);
+  refill({cbosp2man, cbosp1man}, 26, 3, true);
+}
+
+void Form1::applyHeldPositions(const StoredSettings& s) {
+  // A position the list cannot take (its entries may be the design-time
+  // ones when the language file could not be read) gives the first entry.
+  const auto select = [](ComboBox* list, int position) {
+    if (!list->setListIndex(position)) list->setListIndex(0);
+  };
+  select(cboki, s.computerStrengthPosition);
+  select(cbobild, s.displayModePosition);
+  select(cbosp2man, s.player2Mode);
+  select(cbosp1man, s.player1Mode);
+}
+
+void Form1::bindToolTips() {
+  const std::pair<int, QWidget*> tips[] = {{112, txtgeschw},
+                                           {113, cboki},
+                                           {114, txtmaxp},
+                                           {115, chkextras},
+                                           {116, Check3},
+                                           {117, cbosprache},
+                                           {118, cboauflösung},
+                                           {119, cbobild},
+                                           {120, opthintergrund[0]},
+                                           {121, opthintergrund[1]},
+                                           {122, opthintergrund[2]},
+                                           {123, cmdfarbwähler},
+                                           {124, cmdbildwählen},
+                                           {125, cbosp1man},
+                                           {126, cbosp2man},
+                                           {127, cbotastelsp1},
+                                           {127, cbotastelsp2},
+                                           {128, cbotastersp1},
+                                           {128, cbotastersp2},
+                                           {129, chknetgame},
+                                           {130, Check1},
+                                           {131, Sllaut},
+                                           {132, lstmusik},
+                                           {133, cmdhinzufügen},
+                                           {134, cmdentfernen},
+                                           {135, cmdupdate},
+                                           {136, cmdstarten},
+                                           {137, cmdübernehmen},
+                                           {138, cmdexit}};
+  for (const auto& [line, control] : tips) control->setToolTip(texte.text(line));
+}
+
+void Form1::fillLanguageList() {
+  cbosprache->Clear();
+  const QList<LanguageEntry> languages = listLanguages(datenFolder());
+  for (int k = 0; k < languages.size(); ++k) {
+    cbosprache->AddItem(languages[k].name);
+    cbosprache->setItemData(k, k);
+    if (languages[k].fileName == sprachdatei) {
+      wirdgeladen = true;
+      cbosprache->setListIndex(k);
+      wirdgeladen = false;
+    }
+  }
+}
+
+void Form1::readMusicList() {
+  if (files::findFile(datenFolder(), kMusicFile).isEmpty()) return;
+  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(kMusicFile));
+  const files::ReadResult read = files::readLines(datenFolder(), kMusicFile);
+  if (!read.ok) {
+    // Keep the list as it is rather than lose it at the next save.
+    report(QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\n%2")
+               .arg(path, read.error));
+    return;
+  }
+  const MusicListRead music = parseMusicList(read.lines);
+  lstmusik->Clear();
+  for (const QString& entry : music.entries) lstmusik->AddItem(entry);
+  QPalette palette = lblwarnung->palette();
+  palette.setColor(QPalette::WindowText, colorFromBgr(kWarningRed));
+  lblwarnung->setPalette(palette);
+  showWarning();
+  if (!music.problem.isEmpty())
+    report(QStringLiteral("Die Musikliste „%1“ ist beschädigt: %2\nAlle lesbaren Einträge "
+                          "wurden übernommen; beim Speichern wird sie berichtigt.")
+               .arg(path, music.problem));
+}
+
+void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusicWarningAbove); }
+
+// ----------------------------------------------------------------- saving
+
+bool Form1::speichern() {
+  sprachdatei = languageFileAt(datenFolder(), cbosprache->ListIndex());
+
+  QStringList music;
+  for (int i = 0; i < lstmusik->ListCount(); ++i) music.append(lstmusik->List(i));
+  if (!writeFile(kMusicFile, musicListLines(music))) return false;
+
+  SettingsRecord r;
+  const auto key = [](ComboBox* list) { return list->ItemData(list->ListIndex()); };
+  r.speed = txtgeschw->Text();
+  r.computerStrength = cboki->ListIndex() + 1;
+  r.misses = txtmaxp->Text();
+  r.player1Mode = cbosp1man->ListIndex();
+  r.player1Left = key(cbotastelsp1);
+  r.player1Right = key(cbotastersp1);
+  r.player2Mode = cbosp2man->ListIndex();
+  r.player2Left = key(cbotastelsp2);
+  r.player2Right = key(cbotastersp2);
+  r.stereo = Check1->Value();
+  r.resolution = cboauflösung->ListIndex();
+  r.displayMode = cbobild->ListIndex() + 1;
+  r.autoStart = Check3->Value();
+  r.extras = chkextras->Value();
+  r.volume = Sllaut->Value();
+  r.network = chknetgame->Value();
+  r.languageFile = sprachdatei;
+  for (int i = 0; i < 3; ++i)
+    if (opthintergrund[i]->isChecked()) r.backgroundKind = i;
+  r.backgroundColour = shpfarbe->BackColor();
+  r.picturePath = txtbildpfad->Text();
+  return writeFile(kSettingsFile, r.toLines());
+}
+
+bool Form1::writeFile(const QString& name, const QStringList& lines) {
+  const std::optional<QString> failure = files::writeLines(datenFolder(), name, lines);
+  if (!failure) return true;
+  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(name));
+  report(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n"
+                        "Die bisherige Datei ist unverändert geblieben.")
+             .arg(path, *failure));
+  return false;
+}
+
+void Form1::report(const QString& text) { dialogs_->critical(this, kErrorTitle, text); }
+
+// --------------------------------------------------------------- handlers
+
+void Form1::cmdübernehmen_Click() { speichern(); }
+
+void Form1::cmdstarten_Click() {
+  // Enter in a number field presses this button without moving the focus:
+  // correct the field first, so the game never gets a speed of "50".
+  correctFocusedNumberField();
+  if (!speichern()) return;
+  if (!starten()) return;
+  endProgram();
+}
+
+void Form1::cmdexit_Click() { endProgram(); }
+
+void Form1::reject() { cmdexit_Click(); }
+
+void Form1::endProgram() {
+  ended_ = true;
+  hide();
+  if (options_.quitOnEnd) QCoreApplication::exit(0);
+}
+
+bool Form1::starten() {
+  const std::optional<QString> failure = launch::startGame(programFolder_);
+  if (!failure) return true;
+  const QString path =
+      QDir::toNativeSeparators(QDir(programFolder_).filePath(launch::kGameProgram));
+  report(QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.\n%2\n"
+                        "Die Einstellungen sind gespeichert.")
+             .arg(path, *failure));
+  return false;
+}
+
+bool Form1::oeffnen(const QString& address) { return launch::openAddress(address); }
+
+void Form1::cmdupdate_Click() { oeffnen(launch::downloadAddress()); }
+
+void Form1::cbosprache_Click() {
+  if (wirdgeladen) return;
+  const QString inUse = sprachdatei;
+  if (!speichern()) {
+    // Nothing was reloaded: keep the language in use, and show it selected.
+    sprachdatei = inUse;
+    selectLanguageInUse();
+    return;
+  }
+  laden();
+}
+
+void Form1::selectLanguageInUse() {
+  const QList<LanguageEntry> languages = listLanguages(datenFolder());
+  int position = -1;
+  for (int k = 0; k < languages.size() && k < cbosprache->ListCount(); ++k)
+    if (languages[k].fileName == sprachdatei) position = k;
+  wirdgeladen = true;
+  cbosprache->setListIndex(position);
+  wirdgeladen = false;
+}
+
+void Form1::cmdhinzufügen_Click() {
+  cd.DialogTitle = texte.text(40);
+  cd.Filter = texte.text(41);
+  if (!cd.ShowOpen() || cd.FileName.isEmpty()) return;
+  lstmusik->AddItem(cd.FileName);
+  showWarning();
+}
+
+void Form1::cmdentfernen_Click() {
+  if (lstmusik->ListCount() == 0) {
+    dialogs_->critical(this, texte.text(42), texte.text(43));
+    return;
+  }
+  if (lstmusik->ListIndex() == -1) {
+    dialogs_->critical(this, texte.text(42), texte.text(44));
+    return;
+  }
+  lstmusik->RemoveItem(lstmusik->ListIndex());
+}
+
+void Form1::cmdfarbwähler_Click() {
+  cd.DialogTitle = texte.text(109);
+  if (cd.ShowColor()) shpfarbe->setBackColor(cd.Color);
+}
+
+void Form1::cmdbildwählen_Click() {
+  cd.DialogTitle = texte.text(110);
+  cd.Filter = texte.text(111);
+  if (cd.ShowOpen()) txtbildpfad->setText(cd.FileName);
+}
+
+// The whole text is selected on entry, so the first key typed replaces it.
+void Form1::selectWholeText(TextBox* field) {
+  field->setSelStart(0);
+  field->setSelLength(int(field->Text().size()));
+}
+
+void Form1::txtgeschw_GotFocus() { selectWholeText(txtgeschw); }
+
+void Form1::txtmaxp_GotFocus() { selectWholeText(txtmaxp); }
+
+void Form1::txtgeschw_LostFocus() {
+  if (!typedNumber(txtgeschw->Text())) txtgeschw->setText(QStringLiteral("10"));
+  if (*typedNumber(txtgeschw->Text()) > 20) txtgeschw->setText(QStringLiteral("20"));
+  if (*typedNumber(txtgeschw->Text()) < 1) txtgeschw->setText(QStringLiteral("1"));
+}
+
+void Form1::txtmaxp_LostFocus() {
+  if (!typedNumber(txtmaxp->Text())) txtmaxp->setText(QStringLiteral("10"));
+  if (*typedNumber(txtmaxp->Text()) < 0) txtmaxp->setText(QStringLiteral("10"));
+}
+
+void Form1::correctFocusedNumberField() {
+  if (focusWidget() == txtgeschw) txtgeschw_LostFocus();
+  if (focusWidget() == txtmaxp) txtmaxp_LostFocus();
+}
+
+void Form1::chknetgame_Click() {
+  Label10->setVisible(chknetgame->Value() != 0);
+  cbosp2man->setEnabled((chknetgame->Value() + 1) % 2 != 0);
+}
+
+// A player's key lists show exactly while keyboard control is chosen.
+void Form1::showKeyLists(ComboBox* mode, ComboBox* left, ComboBox* right) {
+  const bool keyboard = mode->ListIndex() == 1;
+  left->setVisible(keyboard);
+  right->setVisible(keyboard);
+}
+
+void Form1::cbosp1man_Click() { showKeyLists(cbosp1man, cbotastelsp1, cbotastersp1); }
+
+void Form1::cbosp2man_Click() { showKeyLists(cbosp2man, cbotastelsp2, cbotastersp2); }

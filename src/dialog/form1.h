@@ -1,0 +1,149 @@
+#pragma once
+
+// The settings window: its controls, their handlers and the two procedures
+// that carry the settings between daten and the controls.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "dialog/controls/commondialog.h"
+#include "dialog/controls/controls.h"
+#include "dialog/controls/dialogservice.h"
+#include "language/languagetable.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+struct StoredSettings;
+
+struct Form1Options {
+  // Ending the program leaves the event loop; tests keep running instead.
+  bool quitOnEnd = true;
+};
+
+class Form1 : public QDialog {
+  // First, so that cd below can be given the dialogs.
+  QString programFolder_;
+  std::unique_ptr<DialogService> ownDialogs_;
+  DialogService* dialogs_;
+  bool ended_ = false;
+
+ public:
+  using Options = Form1Options;
+
+ private:
+  Options options_;
+
+ public:
+  // programFolder: the folder that holds the program and daten. dialogs:
+  // the modal dialogs (the real ones when null). Runs laden, as the window's
+  // Load, before it returns.
+  explicit Form1(const QString& programFolder, DialogService* dialogs = nullptr,
+                 Options options = {});
+  ~Form1() override;
+
+  void laden();
+  bool speichern();  // false when a file could not be written (reported)
+  bool starten();    // false when the game could not be started (reported)
+  bool oeffnen(const QString& address);
+
+  bool hasEnded() const { return ended_; }
+  QString programFolder() const { return programFolder_; }
+  QString datenFolder() const;
+
+  // The window's own variables.
+  QString sprachdatei;
+  LanguageTable texte;
+  bool wirdgeladen = false;
+
+  // Controls, by the names the settings and language files speak of.
+  QLabel* heading = nullptr;
+  TabControl* SSTab = nullptr;
+  QPushButton* cmdupdate = nullptr;
+  QPushButton* cmdstarten = nullptr;
+  QPushButton* cmdübernehmen = nullptr;
+  QPushButton* cmdexit = nullptr;
+  QLabel* lblbegeschw = nullptr;
+  TextBox* txtgeschw = nullptr;
+  QLabel* lblbeki = nullptr;
+  ComboBox* cboki = nullptr;
+  QLabel* lblbefehler = nullptr;
+  TextBox* txtmaxp = nullptr;
+  QLabel* lblbesprache = nullptr;
+  ComboBox* cbosprache = nullptr;
+  CheckBox* chkextras = nullptr;
+  CheckBox* Check3 = nullptr;
+  QLabel* lblbeauflösung = nullptr;
+  ComboBox* cboauflösung = nullptr;
+  ComboBox* cbobild = nullptr;
+  QGroupBox* frahintergrund = nullptr;
+  std::array<QRadioButton*, 3> opthintergrund{};
+  QPushButton* cmdfarbwähler = nullptr;
+  Shape* shpfarbe = nullptr;
+  QPushButton* cmdbildwählen = nullptr;
+  TextBox* txtbildpfad = nullptr;
+  ComboBox* cbosp2man = nullptr;
+  ComboBox* cbotastelsp2 = nullptr;
+  ComboBox* cbotastersp2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* lblbesp2 = nullptr;
+  CheckBox* chknetgame = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* lblbesp1 = nullptr;
+  ComboBox* cbosp1man = nullptr;
+  ComboBox* cbotastelsp1 = nullptr;
+  ComboBox* cbotastersp1 = nullptr;
+  CheckBox* Check1 = nullptr;
+  QLabel* lblbemusik02 = nullptr;
+  Slider* Sllaut = nullptr;
+  QLabel* lblbemusik01 = nullptr;
+  ListBox* lstmusik = nullptr;
+  QPushButton* cmdhinzufügen = nullptr;
+  QPushButton* cmdentfernen = nullptr;
+  QLabel* lblwarnung = nullptr;
+  CommonDialog cd;
+
+  // Handlers.
+  void cmdübernehmen_Click();
+  void cmdstarten_Click();
+  void cmdexit_Click();
+  void cmdupdate_Click();
+  void cbosprache_Click();
+  void cmdhinzufügen_Click();
+  void cmdentfernen_Click();
+  void txtgeschw_GotFocus();
+  void txtgeschw_LostFocus();
+  void txtmaxp_GotFocus();
+  void txtmaxp_LostFocus();
+  void chknetgame_Click();
+  void cbosp1man_Click();
+  void cbosp2man_Click();
+  void cmdfarbwähler_Click();
+  void cmdbildwählen_Click();
+
+ protected:
+  void reject() override;  // Esc and the close box
+
+ private:
+  void createControls();  // the window's design, from one table
+  void setCaption(QLabel* label, const QString& text);
+  void connectHandlers();
+  void applySettings(const StoredSettings& s);
+  bool readLanguageFile();
+  void bindTexts();
+  void bindToolTips();
+  void selectWholeText(TextBox* field);
+  void showKeyLists(ComboBox* mode, ComboBox* left, ComboBox* right);
+  void applyHeldPositions(const StoredSettings& s);
+  void fillLanguageList();
+  void readMusicList();
+  void selectLanguageInUse();
+  void showWarning();
+  void endProgram();
+  void report(const QString& text);
+  void correctFocusedNumberField();
+  bool writeFile(const QString& name, const QStringList& lines);
+};

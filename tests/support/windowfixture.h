@@ -1,0 +1,34 @@
+#pragma once
+
+// A window on a program folder of its own, with scripted dialogs.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialog/form1.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Opens a new window on the folder (as a new start of the program would).
+  Form1& open() {
+    form.reset();
+    form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    return *form;
+  }
+
+  // settings.game from values; lines past the given ones are absent.
+  void writeSettings(const QStringList& lines) {
+    folder.write(QStringLiteral("settings.game"), lines);
+  }
+  QStringList savedSettings() const { return folder.lines(QStringLiteral("settings.game")); }
+
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<Form1> form;
+};
+
+// A complete, valid record naming german.lng, so no message is raised.
+QStringList validSettings();

@@ -1,0 +1,173 @@
+// Übernehmen, Spiel starten, Abbrechen, Esc and the close box: what they
+// write, and what a save that cannot be written leaves.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "windowfixture.h"
+
+namespace {
+
+const QStringList kMusic = {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"};
+
+// Changes something on every page, so that a save would show.
+void changeEverything(Form1& f) {
+  f.txtgeschw->setText("3");
+  f.cboki->setListIndex(0);
+  f.Check1->setValue(0);
+  f.Sllaut->setValue(9);
+  f.txtbildpfad->setText("anders.bmp");
+  f.lstmusik->AddItem("C:\\Musik\\drei.mp3");
+}
+
+// A stand-in game that leaves a mark when it starts.
+void placeStandInGame(const ProgramFolder& folder) {
+  const QString path = QDir(folder.path()).filePath("Tavorin - Spielen.exe");
+  QFile script(path);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/game-started\"\n");
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
+struct EndCase {
+  const char* name;
+  std::function<void(Form1&)> end;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingWithoutSaving : public WindowTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndingWithoutSaving, LeavesBothFilesByteForByte) {
+  writeSettings(validSettings());
+  folder.write("musik.txt", kMusic);
+  const QByteArray settingsBefore = folder.bytes("settings.game");
+  const QByteArray musicBefore = folder.bytes("musik.txt");
+  Form1& f = open();
+  f.show();
+  changeEverything(f);
+  GetParam().end(f);
+  EXPECT_TRUE(f.hasEnded());
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(folder.bytes("settings.game"), settingsBefore);
+  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveAndEnd, EndingWithoutSaving,
+    ::testing::Values(EndCase{"Abbrechen",
+                              [](Form1& f) { QTest::mouseClick(f.cmdexit, Qt::LeftButton); }},
+                      EndCase{"Escape", [](Form1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+                      EndCase{"CloseBox", [](Form1& f) { f.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using SaveAndEnd = WindowTest;
+
+TEST_F(SaveAndEnd, UebernehmenWritesBothFilesInWindows1252AndKeepsTheWindow) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  f.txtbildpfad->setText("C:\\Bilder\\Grün.bmp");
+  f.lstmusik->AddItem("C:\\Musik\\Über.mp3");
+  f.show();
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+
+  EXPECT_FALSE(f.hasEnded());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(f.txtbildpfad->Text(), "C:\\Bilder\\Grün.bmp");
+  EXPECT_EQ(f.lstmusik->ListCount(), 1);
+
+  const QByteArray settings = folder.bytes("settings.game");
+  EXPECT_TRUE(settings.endsWith("\r\nC:\\Bilder\\Gr\xFCn.bmp\r\n"));
+  EXPECT_EQ(settings.count("\r\n"), 20);
+  EXPECT_EQ(settings.count('\n'), 20);
+  EXPECT_EQ(folder.bytes("musik.txt"), QByteArray("1\r\nC:\\Musik\\\xDC"
+                                                  "ber.mp3\r\n"));
+}
+
+TEST_F(SaveAndEnd, MusicListIsWrittenBeforeTheSettingsFile) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  f.lstmusik->AddItem("a.mp3");
+  // settings.game cannot be written: musik.txt, written first, is already new.
+  folder.remove("settings.game");
+  QDir(folder.daten()).mkdir("settings.game");
+  EXPECT_FALSE(f.speichern());
+  EXPECT_EQ(folder.lines("musik.txt"), QStringList({"1", "a.mp3"}));
+}
+
+struct FailingSave {
+  const char* name;
+  std::function<void(const ProgramFolder&, Form1&)> spoil;
+  const char* namedFile;  // the file the message must name
+  bool oldSettingsKept;   // settings.game is still there to compare
+};
+
+void PrintTo(const FailingSave& c, std::ostream* os) { *os << c.name; }
+
+class SaveThatCannotBeWritten : public WindowTest,
+                                public ::testing::WithParamInterface<FailingSave> {};
+
+TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
+  writeSettings(validSettings());
+  const QByteArray before = folder.bytes("settings.game");
+  placeStandInGame(folder);
+  Form1& f = open();
+  f.txtgeschw->setText("3");
+  GetParam().spoil(folder, f);
+
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_TRUE(dialogs.messages()[0].text.contains(GetParam().namedFile))
+      << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages()[0].title, "Fehler");
+
+  // "Spiel starten" saves again, fails again, and neither starts nor ends.
+  QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
+  EXPECT_EQ(dialogs.messages().size(), 2);
+  EXPECT_FALSE(f.hasEnded());
+  QTest::qWait(300);
+  EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("game-started")));
+  if (GetParam().oldSettingsKept) EXPECT_EQ(folder.bytes("settings.game"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveAndEnd, SaveThatCannotBeWritten,
+    ::testing::Values(
+        FailingSave{"FolderInPlaceOfSettings",
+                    [](const ProgramFolder& p, Form1&) {
+                      p.remove("settings.game");
+                      QDir(p.daten()).mkdir("settings.game");
+                    },
+                    "settings.game", false},
+        FailingSave{"FolderInPlaceOfMusic",
+                    [](const ProgramFolder& p, Form1&) { QDir(p.daten()).mkdir("musik.txt"); },
+                    "musik.txt", true},
+        FailingSave{"DatenMissing",
+                    [](const ProgramFolder& p, Form1&) { QDir(p.daten()).removeRecursively(); },
+                    "musik.txt", false},
+        FailingSave{"TextOutsideTheCodePage",
+                    [](const ProgramFolder&, Form1& f) { f.txtbildpfad->setText("C:\\Łódź.bmp"); },
+                    "settings.game", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
+  writeSettings(validSettings());
+  placeStandInGame(folder);
+  Form1& f = open();
+  f.txtgeschw->setText("4");
+  QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_TRUE(f.hasEnded());
+  EXPECT_EQ(savedSettings()[0], "4");
+  EXPECT_TRUE(folder.exists("musik.txt"));
+  const QString mark = QDir(folder.path()).filePath("game-started");
+  for (int i = 0; i < 50 && !QFile::exists(mark); ++i) QTest::qWait(50);
+  EXPECT_TRUE(QFile::exists(mark));
+}

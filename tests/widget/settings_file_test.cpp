@@ -1,0 +1,274 @@
+// Loading settings.game into the window and saving it back.
+
+#include <QLabel>
+#include <QRadioButton>
+#include <functional>
+
+#include "settings/keytable.h"
+#include "windowfixture.h"
+
+namespace {
+
+int checkedOption(const Form1& f) {
+  for (int i = 0; i < 3; ++i)
+    if (f.opthintergrund[i]->isChecked()) return i;
+  return -1;
+}
+
+}  // namespace
+
+using SettingsFile = WindowTest;
+
+TEST_F(SettingsFile, SaveThenLoadKeepsEveryControl) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  f.txtgeschw->setText("9");
+  f.cboki->setListIndex(4);
+  f.txtmaxp->setText("0");
+  f.cbosp1man->setListIndex(2);
+  f.cbotastelsp1->setListIndex(0);
+  f.cbotastersp1->setListIndex(122);
+  f.cbosp2man->setListIndex(1);
+  f.cbotastelsp2->setListIndex(69);
+  f.cbotastersp2->setListIndex(85);
+  f.Check1->setValue(2);
+  f.cboauflösung->setListIndex(5);
+  f.cbobild->setListIndex(2);
+  f.Check3->setValue(2);
+  f.chkextras->setValue(2);
+  f.Sllaut->setValue(0);
+  f.chknetgame->setValue(2);
+  f.opthintergrund[2]->setChecked(true);
+  f.shpfarbe->setBackColor(0x00123456);
+  f.txtbildpfad->setText("D:\\Spiele\\Größe.jpg");
+  ASSERT_TRUE(f.speichern());
+
+  EXPECT_EQ(savedSettings(),
+            QStringList({"9",   "5",          "0",  "2",       "1",
+                         "237", "1",          "71", "156",     "2",
+                         "5",   "3",          "2",  "2",       "0",
+                         "2",   "german.lng", "2",  "1193046", "D:\\Spiele\\Größe.jpg"}));
+
+  Form1& g = open();
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(g.txtgeschw->Text(), "9");
+  EXPECT_EQ(g.cboki->ListIndex(), 4);
+  EXPECT_EQ(g.txtmaxp->Text(), "0");
+  EXPECT_EQ(g.cbosp1man->ListIndex(), 2);
+  EXPECT_EQ(g.cbotastelsp1->ListIndex(), 0);
+  EXPECT_EQ(g.cbotastersp1->ListIndex(), 122);
+  EXPECT_EQ(g.cbosp2man->ListIndex(), 1);
+  EXPECT_EQ(g.cbotastelsp2->ListIndex(), 69);
+  EXPECT_EQ(g.cbotastersp2->ListIndex(), 85);
+  EXPECT_EQ(g.Check1->Value(), 2);
+  EXPECT_EQ(g.cboauflösung->ListIndex(), 5);
+  EXPECT_EQ(g.cbobild->ListIndex(), 2);
+  EXPECT_EQ(g.Check3->Value(), 2);
+  EXPECT_EQ(g.chkextras->Value(), 2);
+  EXPECT_EQ(g.Sllaut->Value(), 0);
+  EXPECT_EQ(g.chknetgame->Value(), 2);
+  EXPECT_EQ(checkedOption(g), 2);
+  EXPECT_EQ(g.shpfarbe->BackColor(), 0x00123456u);
+  EXPECT_EQ(g.cd.Color, 0x00123456u);
+  EXPECT_EQ(g.txtbildpfad->Text(), "D:\\Spiele\\Größe.jpg");
+  EXPECT_EQ(g.sprachdatei, "german.lng");
+}
+
+TEST_F(SettingsFile, FirstStartWithoutFileGivesTheDesignStateAndSavesNoSelections) {
+  Form1& f = open();
+  ASSERT_EQ(dialogs.messages().size(), 1);  // the missing language file
+  EXPECT_EQ(f.txtgeschw->Text(), "5");
+  EXPECT_EQ(f.txtmaxp->Text(), "10");
+  EXPECT_EQ(f.cboki->ListIndex(), 0);
+  EXPECT_EQ(f.cbobild->ListIndex(), 0);
+  EXPECT_EQ(f.cbosp1man->ListIndex(), 0);
+  EXPECT_EQ(f.cbosp2man->ListIndex(), 0);
+  for (ComboBox* keys : {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2}) {
+    EXPECT_EQ(keys->ListIndex(), -1);
+    EXPECT_TRUE(keys->isHidden());
+  }
+  EXPECT_EQ(f.cboauflösung->ListIndex(), -1);
+  EXPECT_EQ(f.Check1->Value(), 1);
+  EXPECT_EQ(f.Check3->Value(), 0);
+  EXPECT_EQ(f.chkextras->Value(), 0);
+  EXPECT_EQ(f.chknetgame->Value(), 0);
+  EXPECT_EQ(checkedOption(f), 0);
+  EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
+  EXPECT_EQ(f.cd.Color, 0u);
+  EXPECT_EQ(f.txtbildpfad->Text(), "");
+
+  ASSERT_TRUE(f.speichern());
+  const QString volume = QString::number(f.Sllaut->Value());
+  EXPECT_EQ(savedSettings(),
+            QStringList({"5",  "1", "10", "0", "0",    "0", "0",          "0", "0", "1",
+                         "-1", "1", "0",  "0", volume, "0", "german.lng", "0", "0", ""}));
+}
+
+TEST_F(SettingsFile, FileEndingAfterLineFiveRepeatsItsLastKey) {
+  writeSettings({"8", "3", "4", "1", "200"});
+  Form1& f = open();
+  EXPECT_EQ(f.txtgeschw->Text(), "8");
+  EXPECT_EQ(f.cboki->ListIndex(), 2);
+  EXPECT_EQ(f.txtmaxp->Text(), "4");
+  EXPECT_EQ(f.cbosp1man->ListIndex(), 1);
+  for (ComboBox* keys : {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2})
+    EXPECT_EQ(keys->ItemData(keys->ListIndex()), 200);
+  EXPECT_EQ(f.cbosp2man->ListIndex(), 0);
+  EXPECT_EQ(f.cbobild->ListIndex(), 0);
+  EXPECT_EQ(f.cboauflösung->ListIndex(), -1);
+  EXPECT_EQ(checkedOption(f), 0);
+  EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(dialogs.messages()[0].text, "Die Sprachdatei wurde nicht gefunden.");
+}
+
+TEST_F(SettingsFile, LinesAfterTheTwentiethAreNeitherReadNorKept) {
+  QStringList lines = validSettings();
+  lines << "21"
+        << "x"
+        << "y"
+        << "z"
+        << "25";
+  writeSettings(lines);
+  Form1& f = open();
+  EXPECT_EQ(f.txtbildpfad->Text(), validSettings()[19]);
+  ASSERT_TRUE(f.speichern());
+  EXPECT_EQ(savedSettings(), validSettings());
+}
+
+// One line of a valid record replaced by a value that cannot serve as it is.
+struct MalformedCase {
+  const char* name;
+  int line;  // 1-based
+  const char* value;
+  std::function<void(const Form1&)> check;
+  const char* savedAs;  // what the next save writes on that line
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class MalformedValue : public WindowTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedValue, LoadsSafelyAndSavesBackAsTheControlHoldsIt) {
+  const MalformedCase& c = GetParam();
+  QStringList lines = validSettings();
+  lines[c.line - 1] = c.value;
+  writeSettings(lines);
+  Form1& f = open();
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << "no message for a settings value";
+  c.check(f);
+  ASSERT_TRUE(f.speichern());
+  EXPECT_EQ(savedSettings()[c.line - 1], c.savedAs);
+}
+
+const MalformedCase kMalformed[] = {
+    {"StrengthZeroSelectsNothing", 2, "0", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), -1); },
+     "0"},
+    {"StrengthBeyondListGivesFirst", 2, "6", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     "1"},
+    {"StrengthNegativeGivesFirst", 2, "-3", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     "1"},
+    {"StrengthNoNumberGivesFirst", 2, "stark", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     "1"},
+    {"StrengthEmptyGivesFirst", 2, "", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
+    {"DisplayWordGivesFirst", 12, "Fenster", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
+     "1"},
+    {"DisplayZeroSelectsNothing", 12, "0", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), -1); },
+     "0"},
+    {"DisplayBeyondListGivesFirst", 12, "4", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
+     "1"},
+    {"ModeMinusOneSelectsNothing", 4, "-1",
+     [](auto& f) {
+       EXPECT_EQ(f.cbosp1man->ListIndex(), -1);
+       EXPECT_TRUE(f.cbotastelsp1->isHidden());
+     },
+     "-1"},
+    {"ModeBeyondListGivesComputer", 7, "3", [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); },
+     "0"},
+    {"ModeNoNumberGivesComputer", 4, "Maus",
+     [](auto& f) { EXPECT_EQ(f.cbosp1man->ListIndex(), 0); }, "0"},
+    {"ModeEmptyGivesComputer", 7, "", [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
+    {"ResolutionBeyondListSelectsNothing", 11, "6",
+     [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
+    {"ResolutionNoNumberSelectsNothing", 11, "hoch",
+     [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
+    {"KeyZeroIsNoKey", 5, "0", [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
+    {"KeyGraveIsNotOffered", 5, "41", [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); },
+     "0"},
+    {"KeyAboveTableIsNotOffered", 6, "238",
+     [](auto& f) {
+       // The list is matched against its own line only; line 5 selected A before.
+       EXPECT_EQ(f.cbotastersp1->ListIndex(), -1);
+       EXPECT_EQ(f.cbotastelsp1->ListIndex(), 29);
+     },
+     "0"},
+    {"KeyCodeSelectsItsEntry", 5, "200",
+     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ItemData(f.cbotastelsp1->ListIndex()), 200); }, "200"},
+    {"CheckOutsideKeepsDesignValue", 10, "3", [](auto& f) { EXPECT_EQ(f.Check1->Value(), 1); },
+     "1"},
+    {"CheckNoNumberKeepsDesignValue", 13, "ja", [](auto& f) { EXPECT_EQ(f.Check3->Value(), 0); },
+     "0"},
+    {"CheckGreyIsKept", 14, "2", [](auto& f) { EXPECT_EQ(f.chkextras->Value(), 2); }, "2"},
+    {"VolumeAboveRangeKeepsSlider", 15, "101", [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
+     "100"},
+    {"VolumeBelowRangeKeepsSlider", 15, "-1", [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
+     "100"},
+    {"NetworkSetShowsHintAndLocksPlayerTwo", 16, "1",
+     [](auto& f) {
+       EXPECT_FALSE(f.Label10->isHidden());
+       EXPECT_FALSE(f.cbosp2man->isEnabled());
+     },
+     "1"},
+    {"NetworkGreyShowsHintAndKeepsPlayerTwo", 16, "2",
+     [](auto& f) {
+       EXPECT_EQ(f.chknetgame->Value(), 2);
+       EXPECT_FALSE(f.Label10->isHidden());
+       EXPECT_TRUE(f.cbosp2man->isEnabled());
+     },
+     "2"},
+    {"BackgroundPictureOption", 18, "2",
+     [](auto& f) { EXPECT_TRUE(f.opthintergrund[2]->isChecked()); }, "2"},
+    {"BackgroundOutsideGivesFirstOption", 18, "5",
+     [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
+    {"BackgroundNoNumberGivesFirstOption", 18, "Bild",
+     [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
+    {"ColourTooLargeGivesBlack", 19, "16777216",
+     [](auto& f) {
+       EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
+       EXPECT_EQ(f.cd.Color, 0u);
+     },
+     "0"},
+    {"ColourNegativeGivesBlack", 19, "-1", [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); },
+     "0"},
+    {"ColourEmptyGivesBlack", 19, "", [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
+    {"ColourLargestIsKept", 19, "16777215",
+     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0xFFFFFFu); }, "16777215"},
+    {"SpeedTakenUnchecked", 1, "abc", [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "abc"); },
+     "abc"},
+    {"LongSpeedNotCut", 1, "1000", [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "1000"); }, "1000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  ComboBox* lists[] = {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2};
+  const int keyLine[] = {5, 6, 8, 9};
+  const int n = int(KeyTable.size());
+  for (int round = 0; round < n; ++round) {
+    // Each list meets every entry once, each at another one in a round.
+    for (int k = 0; k < 4; ++k) lists[k]->setListIndex((round + 31 * k) % n);
+    ASSERT_TRUE(f.speichern());
+    const QStringList saved = savedSettings();
+    for (ComboBox* list : lists) list->setListIndex(-1);
+    f.laden();
+    for (int k = 0; k < 4; ++k) {
+      const int position = (round + 31 * k) % n;
+      ASSERT_EQ(saved[keyLine[k] - 1].toInt(), KeyTable[position].code) << position;
+      ASSERT_EQ(lists[k]->ListIndex(), position)
+          << "list " << k << " code " << KeyTable[position].code;
+    }
+  }
+}

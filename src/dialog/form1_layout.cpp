@@ -197,11 +197,14 @@ void Form1::createControls() {
     }
     widget->setGeometry(px(row.left), px(top), px(row.width), px(row.height));
     if (*row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
-    if (row.tab >= 0 && widget->focusPolicy() != Qt::NoFocus)
-      tabOrder.emplace_back(row.tab, widget);
     if (row.kind == Kind::Tabs) tabs = static_cast<TabControl*>(widget);
+    // The tabbed control takes the focus through its row of tabs.
+    QWidget* focusTaker = row.kind == Kind::Tabs ? tabs->tabBar() : widget;
+    if (row.tab >= 0 && focusTaker->focusPolicy() != Qt::NoFocus)
+      tabOrder.emplace_back(row.tab, focusTaker);
     if (row.kind == Kind::Frame) frame = widget;
   }
+  tabs->layoutPages();
   std::sort(tabOrder.begin(), tabOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 1; i < tabOrder.size(); ++i)

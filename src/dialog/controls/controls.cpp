@@ -342,7 +342,9 @@ void TabControl::setCurrentPage(int index) {
   if (index >= 0 && index < bar_->count()) bar_->setCurrentIndex(index);
 }
 
-void TabControl::resizeEvent(QResizeEvent*) {
+void TabControl::resizeEvent(QResizeEvent*) { layoutPages(); }
+
+void TabControl::layoutPages() {
   bar_->setGeometry(0, 0, width(), rowHeight_);
   const QRect area(0, rowHeight_, width(), qMax(0, height() - rowHeight_));
   for (QWidget* page : pages_) page->setGeometry(area);

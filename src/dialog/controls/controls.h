@@ -151,6 +151,10 @@ class TabControl : public QWidget {
   int currentPage() const;
   void setCurrentPage(int index);
   QTabBar* tabBar() const { return bar_; }
+  // Places the row and the pages for the current size. A hidden control
+  // gets its resize event only when shown; the window's design needs the
+  // pages placed before that.
+  void layoutPages();
 
  protected:
   void resizeEvent(QResizeEvent*) override;

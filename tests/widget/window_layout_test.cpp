@@ -1,0 +1,160 @@
+// The window as drawn: places measured from each control's container (the
+// tabbed control's corner, the row of tabs included), the tab order, and
+// what Enter and Esc press.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "windowfixture.h"
+
+namespace {
+
+struct Placement {
+  const char* name;
+  int left, top, width, height;  // twips, in the window's client area
+};
+
+// Window coordinates of controls in each kind of container: the window, the
+// four pages (tabbed control at 240, 1440) and the frame (at 4920, 960 on
+// page 1).
+const Placement kPlacements[] = {
+    {"cmdupdate", 840, 6600, 1935, 375},
+    {"cmdexit", 8640, 6480, 2175, 735},
+    {"txtgeschw", 240 + 3120, 1440 + 1080, 615, 285},
+    {"cbosprache", 240 + 4680, 1440 + 3480, 1575, 315},
+    {"cboauflösung", 240 + 1920, 1440 + 1320, 2295, 315},
+    {"cmdfarbwähler", 240 + 4920 + 960, 1440 + 960 + 1440, 495, 375},
+    {"shpfarbe", 240 + 4920 + 1680, 1440 + 960 + 1320, 495, 495},
+    {"Image1", 240 + 720, 1440 + 1200, 2970, 2595},
+    {"cbotastersp1", 240 + 5880, 1440 + 3960, 1815, 315},
+    {"lstmusik", 240 + 720, 1440 + 2040, 9255, 1815},
+    {"lblwarnung", 240 + 4320, 1440 + 4080, 5655, 555},
+};
+
+}  // namespace
+
+using WindowLayout = WindowTest;
+
+TEST_F(WindowLayout, ControlsSitWhereTheyWereDrawn) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  EXPECT_EQ(f.size(), QSize(742, 493));
+  for (const Placement& p : kPlacements) {
+    auto* w = f.findChild<QWidget*>(QString::fromUtf8(p.name));
+    ASSERT_TRUE(w) << p.name;
+    const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+    EXPECT_NEAR(r.x(), p.left / 15.0, 1) << p.name;
+    EXPECT_NEAR(r.y(), p.top / 15.0, 1) << p.name;
+    EXPECT_NEAR(r.width(), p.width / 15.0, 1) << p.name;
+    EXPECT_NEAR(r.height(), p.height / 15.0, 1) << p.name;
+  }
+}
+
+TEST_F(WindowLayout, EveryNamedControlExistsOnce) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  const char* names[] = {"heading",
+                         "SSTab",
+                         "cmdupdate",
+                         "cmdstarten",
+                         "cmdübernehmen",
+                         "cmdexit",
+                         "lblbegeschw",
+                         "txtgeschw",
+                         "lblbeki",
+                         "cboki",
+                         "lblbefehler",
+                         "txtmaxp",
+                         "lblbesprache",
+                         "cbosprache",
+                         "chkextras",
+                         "Check3",
+                         "lblbeauflösung",
+                         "cboauflösung",
+                         "cbobild",
+                         "frahintergrund",
+                         "opthintergrund(0)",
+                         "opthintergrund(1)",
+                         "cmdfarbwähler",
+                         "shpfarbe",
+                         "opthintergrund(2)",
+                         "cmdbildwählen",
+                         "txtbildpfad",
+                         "cbosp2man",
+                         "cbotastelsp2",
+                         "cbotastersp2",
+                         "Image1",
+                         "lblbesp2",
+                         "chknetgame",
+                         "Label10",
+                         "lblbesp1",
+                         "cbosp1man",
+                         "cbotastelsp1",
+                         "cbotastersp1",
+                         "Check1",
+                         "lblbemusik02",
+                         "Sllaut",
+                         "lblbemusik01",
+                         "lstmusik",
+                         "cmdhinzufügen",
+                         "cmdentfernen",
+                         "lblwarnung"};
+  for (const char* name : names)
+    EXPECT_EQ(f.findChildren<QWidget*>(QString::fromUtf8(name)).size(), 1) << name;
+}
+
+TEST_F(WindowLayout, OpensOnTheFirstPageWithoutMaximiseButton) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  EXPECT_EQ(f.SSTab->currentPage(), 0);
+  EXPECT_EQ(f.SSTab->tabBar()->count(), 4);
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(f.cmdstarten->isDefault());
+  EXPECT_FALSE(f.windowIcon().isNull());
+  EXPECT_FALSE(f.Image1->pixmap().isNull());
+  EXPECT_TRUE(f.Image1->hasScaledContents());
+  EXPECT_EQ(f.Sllaut->minimum(), 0);
+  EXPECT_EQ(f.Sllaut->maximum(), 100);
+  EXPECT_EQ(f.Sllaut->pageStep(), 5);
+  EXPECT_EQ(f.Sllaut->singleStep(), 1);
+}
+
+TEST_F(WindowLayout, TabVisitsThePageInOrderAndSkipsOtherPages) {
+  writeSettings(validSettings());
+  Form1& f = open();
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.cmdstarten->setFocus(Qt::OtherFocusReason);
+  const QList<QWidget*> expected = {f.cmdexit,   f.SSTab->tabBar(), f.txtgeschw,     f.cboki,
+                                    f.txtmaxp,   f.Check3,          f.cmdübernehmen, f.chkextras,
+                                    f.cmdupdate, f.cbosprache,      f.cmdstarten};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next)
+        << "expected " << next->objectName().toStdString() << ", got "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
+  }
+}
+
+TEST_F(WindowLayout, NumberFieldsTakeThreeTypedCharactersButKeepLongerStoredText) {
+  QStringList lines = validSettings();
+  lines[0] = "1234";
+  writeSettings(lines);
+  Form1& f = open();
+  EXPECT_EQ(f.txtgeschw->Text(), "1234");
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.txtmaxp->setFocus(Qt::TabFocusReason);
+  f.txtmaxp->selectAll();
+  QTest::keyClicks(f.txtmaxp, "98765");
+  EXPECT_EQ(f.txtmaxp->Text(), "987");
+}

@@ -24,6 +24,10 @@ const QString kFallbackLanguage = QStringLiteral("german.lng");
 const QString kErrorTitle = QStringLiteral("Fehler");
 constexpr quint32 kWarningRed = 255;
 constexpr int kMusicWarningAbove = 5;
+// Entries of the lists that the language file fills.
+constexpr int kStrengthEntries = 5;
+constexpr int kDisplayModeEntries = 3;
+constexpr int kControlModeEntries = 3;
 
 // A typed number under the player's regional settings: digits, a sign and
 // the decimal separator, no thousands grouping.
@@ -179,21 +183,27 @@ void Form1::bindTexts() {
         if (itemData) list->setItemData(k, k);
       }
   };
-  refill({cboki}, 17, 5, true);
-  refill({cbobild}, 22, 3, false);
-  refill({cbosp2man, cbosp1man}, 26, 3, true);
+  refill({cboki}, 17, kStrengthEntries, true);
+  refill({cbobild}, 22, kDisplayModeEntries, false);
+  refill({cbosp2man, cbosp1man}, 26, kControlModeEntries, true);
 }
 
 void Form1::applyHeldPositions(const StoredSettings& s) {
-  // A position the list cannot take (its entries may be the design-time
-  // ones when the language file could not be read) gives the first entry.
-  const auto select = [](ComboBox* list, int position) {
+  // When no language file could be read the lists keep the entries they had,
+  // and the design-time display-mode list names only two. An empty entry
+  // stands in for each one missing, so that every stored position is shown
+  // and a save writes it back unchanged.
+  const auto select = [](ComboBox* list, int entries, int position) {
+    for (int k = list->ListCount(); k < entries; ++k) {
+      list->AddItem(QString());
+      list->setItemData(k, k);
+    }
     if (!list->setListIndex(position)) list->setListIndex(0);
   };
-  select(cboki, s.computerStrengthPosition);
-  select(cbobild, s.displayModePosition);
-  select(cbosp2man, s.player2Mode);
-  select(cbosp1man, s.player1Mode);
+  select(cboki, kStrengthEntries, s.computerStrengthPosition);
+  select(cbobild, kDisplayModeEntries, s.displayModePosition);
+  select(cbosp2man, kControlModeEntries, s.player2Mode);
+  select(cbosp1man, kControlModeEntries, s.player1Mode);
 }
 
 void Form1::bindToolTips() {

@@ -45,9 +45,11 @@ class Form1 : public QDialog {
                  Options options = {});
   ~Form1() override;
 
-  void laden();
-  bool speichern();  // false when a file could not be written (reported)
-  bool starten();    // false when the game could not be started (reported)
+  // Virtual only so that tests can count the calls; the window's own
+  // constructor always runs Form1's laden.
+  virtual void laden();
+  virtual bool speichern();  // false when a file could not be written (reported)
+  bool starten();            // false when the game could not be started (reported)
   bool oeffnen(const QString& address);
 
   bool hasEnded() const { return ended_; }

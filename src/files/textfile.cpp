@@ -216,6 +216,15 @@ ReadResult readLines(const QString& folder, const QString& name) {
 
 std::optional<QString> writeLines(const QString& folder, const QString& name,
                                   const QStringList& lines) {
+  // A line feed inside a line would read back as two lines (a file name may
+  // hold one): refuse it, as a text the code page cannot hold.
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].contains(QLatin1Char('\n')))
+      return QStringLiteral(
+                 "Zeile %1 enthält einen Zeilenumbruch und ließe sich so nicht "
+                 "unverändert wieder lesen.")
+          .arg(i + 1);
+  }
   // Encode first, so that a text the code page cannot hold touches nothing.
   const QString text = joinLines(lines);
   const qsizetype bad = firstUnencodable(text);

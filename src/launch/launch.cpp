@@ -18,7 +18,9 @@ QString downloadAddress() {
                          TAVORIN_VERSION_MINOR, TAVORIN_VERSION_PATCH);
 }
 
-std::optional<QString> startGame(const QString& programFolder) {
+std::optional<QString> startGame(const QString& folder) {
+  // Resolved before the change of folder, which would move a relative one.
+  const QString programFolder = QDir(folder).absolutePath();
   if (!QDir::setCurrent(programFolder))
     return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
   const QString program = QDir(programFolder).absoluteFilePath(kGameProgram);

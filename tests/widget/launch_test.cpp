@@ -1,0 +1,352 @@
+// "Spiel starten" with a stand-in game program, and "Auf Updates prüfen" with
+// the desktop's URL handler intercepted.
+
+#include "launch/launch.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "dialog/form1.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
+
+namespace {
+
+// Blanks, a "$" and quotes: a shell splitting or expanding the path would miss it.
+const QString kFolderTemplate = QStringLiteral("Tavorin Spiel $HOME 'x' XXXXXX");
+constexpr int kVolumeLine = 15;
+
+// starten changes the current folder for good; the other tests need theirs back.
+class CurrentFolderGuard {
+ public:
+  ~CurrentFolderGuard() { QDir::setCurrent(saved_); }
+
+ private:
+  QString saved_ = QDir::currentPath();
+};
+
+QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+
+QString gamePath(const ProgramFolder& folder) {
+  return inFolder(folder.path(), launch::kGameProgram);
+}
+
+// A stand-in game: copies both files as it finds them, records its current
+// folder and argument count ("seen.txt", written last), sleeps, and then
+// leaves "finished". It finds its own folder from $0, not from the current one.
+void writeStandInGame(const ProgramFolder& folder, int sleepSeconds,
+                      QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner) {
+  QFile game(gamePath(folder));
+  ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  game.write(
+      QStringLiteral("#!/bin/sh\n"
+                     "dir=$(dirname -- \"$0\")\n"
+                     "cp -- \"$dir/daten/settings.game\" \"$dir/seen-settings.game\" 2>/dev/null\n"
+                     "cp -- \"$dir/daten/musik.txt\" \"$dir/seen-musik.txt\" 2>/dev/null\n"
+                     "{ pwd -P; echo \"$#\"; } > \"$dir/seen.tmp\"\n"
+                     "mv -- \"$dir/seen.tmp\" \"$dir/seen.txt\"\n"
+                     "sleep %1\n"
+                     ": > \"$dir/finished\"\n")
+          .arg(sleepSeconds)
+          .toUtf8());
+  game.close();
+  ASSERT_TRUE(game.setPermissions(permissions));
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A window on the folder, shown, with its volume moved away from anything saved
+// before; the load's own messages (no settings file yet) are forgotten.
+std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, ScriptedDialogs& dialogs) {
+  auto form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  form->show();
+  EXPECT_TRUE(form->Sllaut->setValue(37));
+  dialogs.calls.clear();
+  return form;
+}
+
+// ------------------------------------------------------------- Spiel starten
+
+TEST(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWithoutWaiting) {
+  ProgramFolder folder(true, kFolderTemplate);
+  ASSERT_TRUE(folder.path().contains(QLatin1Char(' ')));
+  writeStandInGame(folder, 3);
+  ASSERT_FALSE(folder.exists(QStringLiteral("settings.game")));
+  ASSERT_FALSE(folder.exists(QStringLiteral("musik.txt")));
+  ScriptedDialogs dialogs;
+  auto form = openWindow(folder, dialogs);
+
+  CurrentFolderGuard guard;
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+
+  QElapsedTimer clock;
+  clock.start();
+  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+  const qint64 clickMs = clock.elapsed();
+  const bool gameDoneAtReturn = QFile::exists(inFolder(folder.path(), "finished"));
+
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_TRUE(form->hasEnded());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(gameDoneAtReturn) << "the click waited for the game";
+  EXPECT_LT(clickMs, 2000) << "the game sleeps 3 s after its start";
+
+  const QString seen = inFolder(folder.path(), "seen.txt");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000))
+      << "the game did not start";
+  const QList<QByteArray> record = contents(seen).trimmed().split('\n');
+  ASSERT_EQ(record.size(), 2);
+  EXPECT_EQ(QString::fromLocal8Bit(record[0]), QFileInfo(folder.path()).canonicalFilePath())
+      << "the game's current folder";
+  EXPECT_EQ(record[1], "0") << "the game's argument count";
+
+  // What the game found at its start is what the click saved.
+  const QByteArray settings = folder.bytes(QStringLiteral("settings.game"));
+  ASSERT_FALSE(settings.isEmpty());
+  EXPECT_EQ(contents(inFolder(folder.path(), "seen-settings.game")), settings);
+  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
+  ASSERT_TRUE(folder.exists(QStringLiteral("musik.txt")));
+  EXPECT_EQ(contents(inFolder(folder.path(), "seen-musik.txt")),
+            folder.bytes(QStringLiteral("musik.txt")));
+
+  // Let it finish before its folder goes.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+}
+
+// A game program that is not there or cannot run: the settings are saved, a
+// message names the program and why, and the window stays open and usable.
+struct Unstartable {
+  const char* name;
+  void (*prepare)(const ProgramFolder&);
+  const char* reason;  // a part of the message's reason line; empty: any reason
+};
+
+class UnstartableGameTest : public testing::TestWithParam<Unstartable> {};
+
+TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
+  ProgramFolder folder(true, kFolderTemplate);
+  GetParam().prepare(folder);
+  ScriptedDialogs dialogs;
+  auto form = openWindow(folder, dialogs);
+  CurrentFolderGuard guard;
+
+  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  const ScriptedDialogs::Call message = dialogs.messages().first();
+  EXPECT_EQ(message.title, "Fehler");
+  const QStringList lines = message.text.split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 2) << message.text.toStdString();
+  EXPECT_TRUE(lines[0].contains(QDir::toNativeSeparators(gamePath(folder))))
+      << message.text.toStdString();
+  EXPECT_FALSE(lines[1].trimmed().isEmpty()) << "no reason: " << message.text.toStdString();
+  EXPECT_TRUE(lines[1].contains(QString::fromUtf8(GetParam().reason)))
+      << message.text.toStdString();
+  EXPECT_FALSE(form->hasEnded());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
+  EXPECT_TRUE(folder.exists(QStringLiteral("musik.txt")));
+  QTest::qWait(200);
+  EXPECT_FALSE(QFile::exists(inFolder(folder.path(), "seen.txt"))) << "something ran";
+
+  // Once the game is there, the same window starts it.
+  QFileInfo old(gamePath(folder));
+  if (old.isDir()) ASSERT_TRUE(QDir(old.filePath()).removeRecursively());
+  writeStandInGame(folder, 0);
+  dialogs.calls.clear();
+  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_TRUE(form->hasEnded());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnstartableGameTest,
+    testing::Values(Unstartable{"Missing", [](const ProgramFolder&) {}, "nicht gefunden"},
+                    Unstartable{"AFolderOfThatName",
+                                [](const ProgramFolder& f) {
+                                  ASSERT_TRUE(QDir(f.path()).mkdir(launch::kGameProgram));
+                                },
+                                "kein ausführbares Programm"},
+                    Unstartable{"NotExecutable",
+                                [](const ProgramFolder& f) {
+                                  writeStandInGame(f, 0, QFile::ReadOwner | QFile::WriteOwner);
+                                },
+                                "kein ausführbares Programm"},
+                    Unstartable{"NoProgramInside",
+                                [](const ProgramFolder& f) {
+                                  QFile game(gamePath(f));
+                                  ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+                                  game.write("no program, no interpreter line\n");
+                                  game.close();
+                                  ASSERT_TRUE(
+                                      game.setPermissions(game.permissions() | QFile::ExeOwner));
+                                },
+                                ""}),
+    [](const testing::TestParamInfo<Unstartable>& info) { return info.param.name; });
+
+TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
+  ProgramFolder folder(true, kFolderTemplate);
+  writeStandInGame(folder, 0);
+  CurrentFolderGuard guard;
+  const QFileInfo info(folder.path());
+  ASSERT_TRUE(QDir::setCurrent(info.absolutePath()));
+
+  EXPECT_EQ(launch::startGame(info.fileName()), std::nullopt);
+
+  const QString seen = inFolder(folder.path(), "seen.txt");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000));
+  EXPECT_EQ(QString::fromLocal8Bit(contents(seen).split('\n').value(0)), info.canonicalFilePath());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+}
+
+TEST(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentFolder) {
+  CurrentFolderGuard guard;
+  const QString before = QDir::currentPath();
+  QTemporaryDir gone;
+  const QString folder = inFolder(gone.path(), "not there");
+  const std::optional<QString> failure = launch::startGame(folder);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_FALSE(failure->isEmpty());
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// ------------------------------------------------------- Auf Updates prüfen
+
+class AddressReceiver : public QObject {
+  Q_OBJECT
+ public:
+  QStringList addresses;
+ public Q_SLOTS:
+  void open(const QUrl& url) { addresses.append(url.toString()); }
+};
+
+class UrlHandlerGuard {
+ public:
+  UrlHandlerGuard(QObject* receiver, const char* slot) {
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), receiver, slot);
+  }
+  ~UrlHandlerGuard() { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+};
+
+// Every file below the folder with its bytes and time of change.
+QStringList folderState(const QString& root) {
+  QStringList state;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    state.append(QStringLiteral("%1 %2 %3")
+                     .arg(info.filePath(), QString::number(info.lastModified().toMSecsSinceEpoch()),
+                          QString::fromLatin1(contents(info.filePath()).toHex())));
+  }
+  state.sort();
+  return state;
+}
+
+// What every named control of the window shows and holds.
+QStringList controlState(const Form1& form) {
+  QStringList state{form.windowTitle()};
+  for (const QWidget* w : form.findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    QString s = w->objectName() + (w->isVisibleTo(&form) ? " shown" : " hidden") +
+                (w->isEnabled() ? "" : " disabled") + " tip:" + w->toolTip();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+      s += QStringLiteral(" at %1:").arg(c->currentIndex());
+      for (int i = 0; i < c->count(); ++i) s += c->itemText(i) + "=" + c->itemData(i).toString();
+    } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+      s += " text:" + e->text();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      s += " caption:" + b->text() + (b->isChecked() ? " checked" : "");
+      if (auto* box = qobject_cast<const QCheckBox*>(w))
+        s += QStringLiteral(" state %1").arg(box->checkState());
+    } else if (auto* l = qobject_cast<const QListWidget*>(w)) {
+      for (int i = 0; i < l->count(); ++i)
+        s += " " + l->item(i)->text() + (l->item(i)->isSelected() ? "*" : "");
+    } else if (auto* slider = qobject_cast<const QAbstractSlider*>(w)) {
+      s += QStringLiteral(" value %1").arg(slider->value());
+    } else if (auto* label = qobject_cast<const QLabel*>(w)) {
+      s += " text:" + label->text();
+    } else if (auto* shape = qobject_cast<const Shape*>(w)) {
+      s += QStringLiteral(" colour %1").arg(shape->BackColor());
+    } else if (auto* tabs = qobject_cast<const TabControl*>(w)) {
+      s += QStringLiteral(" page %1").arg(tabs->currentPage());
+    }
+    state.append(s);
+  }
+  return state;
+}
+
+struct Handover {
+  const char* name;
+  const char* slot;  // the receiver's slot; one it lacks makes the hand-over fail
+  bool handedOver;
+};
+
+class DownloadPageTest : public testing::TestWithParam<Handover> {};
+
+// Each click hands the address over; nothing is written, nothing changes and
+// nothing is said, also when the page cannot be opened.
+TEST_P(DownloadPageTest, EachClickHandsOverTheAddressAndChangesNothing) {
+  ProgramFolder folder;
+  ScriptedDialogs dialogs;
+  auto form = openWindow(folder, dialogs);
+  ASSERT_TRUE(form->speichern());  // both files there to stay unchanged
+  form->lstmusik->AddItem(QStringLiteral("C:\\Musik\\Titel.mid"));
+  const QStringList filesBefore = folderState(folder.path());
+  const QStringList controlsBefore = controlState(*form);
+  AddressReceiver receiver;
+  UrlHandlerGuard handler(&receiver, GetParam().slot);
+
+  QTest::mouseClick(form->cmdupdate, Qt::LeftButton);
+  QTest::mouseClick(form->cmdupdate, Qt::LeftButton);
+
+  const QString expected =
+      QStringLiteral("http://" TAVORIN_DOWNLOAD_HOST "/tavorin_download.html?version=211");
+  if (GetParam().handedOver)
+    EXPECT_EQ(receiver.addresses, QStringList({expected, expected}));
+  else
+    EXPECT_TRUE(receiver.addresses.isEmpty());
+  EXPECT_TRUE(dialogs.calls.isEmpty());
+  EXPECT_FALSE(form->hasEnded());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(controlState(*form), controlsBefore);
+  EXPECT_EQ(folderState(folder.path()), filesBefore);
+  EXPECT_EQ(form->oeffnen(expected), GetParam().handedOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadPageTest,
+                         testing::Values(Handover{"Opened", "open", true},
+                                         Handover{"CannotBeOpened", "noSuchSlot", false}),
+                         [](const testing::TestParamInfo<Handover>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+
+#include "launch_test.moc"

@@ -1,0 +1,416 @@
+// The music page: musik.txt read at load, entries added and removed, the
+// warning above five entries, and the list written before settings.game.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <optional>
+#include <vector>
+
+#include "dialog/form1.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
+
+namespace {
+
+const QString kMusic = QStringLiteral("musik.txt");
+const QString kSettings = QStringLiteral("settings.game");
+const QColor kRed(255, 0, 0);
+
+// A settings file naming german.lng, so that a load shows no message of its own.
+QStringList settingsLines() {
+  return {"10", "3", "10", "1", "203", "205", "1",          "30", "32", "1",
+          "2",  "1", "0",  "0", "100", "0",   "german.lng", "0",  "0",  ""};
+}
+
+QByteArray crlf(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
+  return bytes;
+}
+
+QStringList paths(int n, const QString& stem = QStringLiteral("/musik/titel")) {
+  QStringList result;
+  for (int k = 1; k <= n; ++k) result.append(QStringLiteral("%1 %2.mp3").arg(stem).arg(k));
+  return result;
+}
+
+QStringList withCount(const QStringList& entries) {
+  return QStringList{QString::number(entries.size())} + entries;
+}
+
+struct Step {
+  enum Kind { Add, Select, Remove, Save, Reload, SwitchLanguage, BreakFile } kind;
+  std::optional<QString> picked;  // Add: the dialog's answer, nullopt cancels
+  int index = -1;                 // Select
+};
+
+Step add(std::optional<QString> picked) { return {Step::Add, std::move(picked)}; }
+Step select(int index) { return {Step::Select, std::nullopt, index}; }
+const Step kRemove{Step::Remove};
+const Step kSave{Step::Save};
+const Step kReload{Step::Reload};
+const Step kSwitch{Step::SwitchLanguage};
+// musik.txt becomes a file that opens but whose reading fails, even for root.
+const Step kBreakFile{Step::BreakFile};
+
+// A message box: "L<n>" stands for language line n; {musik} in a fragment
+// for the native path of musik.txt.
+struct Message {
+  QString title;
+  QStringList fragments;
+};
+
+const Message kBroken{QStringLiteral("Fehler"), {QStringLiteral("{musik}")}};
+
+enum class File { None, Bytes };
+
+struct MusicCase {
+  const char* name;
+  File file;
+  QByteArray bytes;  // musik.txt before the start
+  std::vector<Step> steps;
+  QStringList entries;  // the list after the steps
+  bool warningShown;
+  bool warningRed;
+  std::vector<Message> messages;
+  // musik.txt after the steps (nullopt: absent); a failed save keeps settings.game too.
+  std::optional<QByteArray> fileAfter;
+  bool saveFails = false;
+  int selected = -1;
+};
+
+void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
+
+class MusicListTest : public testing::TestWithParam<MusicCase> {};
+
+QString resolve(const Form1& form, const ProgramFolder& folder, QString text) {
+  static const QRegularExpression line(QStringLiteral("^L(\\d+)$"));
+  const QRegularExpressionMatch m = line.match(text);
+  if (m.hasMatch()) return form.texte.text(m.captured(1).toInt());
+  return text.replace(QStringLiteral("{musik}"),
+                      QDir::toNativeSeparators(folder.datenFile(kMusic)));
+}
+
+QStringList entriesOf(const ListBox& list) {
+  QStringList result;
+  for (int i = 0; i < list.ListCount(); ++i) result.append(list.List(i));
+  return result;
+}
+
+TEST_P(MusicListTest, LoadsEditsAndSaves) {
+  const MusicCase& c = GetParam();
+  ProgramFolder folder;
+  folder.write(kSettings, settingsLines());
+  if (c.file == File::Bytes) folder.writeBytes(kMusic, c.bytes);
+  const QByteArray settingsBefore = folder.bytes(kSettings);
+  const QColor designColour = QLabel().palette().color(QPalette::WindowText);
+
+  ScriptedDialogs dialogs;
+  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  if (c.file == File::Bytes) EXPECT_EQ(folder.bytes(kMusic), c.bytes) << "the load wrote";
+  bool broken = false;
+
+  for (const Step& step : c.steps) {
+    switch (step.kind) {
+      case Step::Add:
+        dialogs.openFiles.push_back(step.picked);
+        form.cmdhinzufügen->click();
+        break;
+      case Step::Select:
+        ASSERT_TRUE(form.lstmusik->setListIndex(step.index));
+        break;
+      case Step::Remove:
+        form.cmdentfernen->click();
+        break;
+      case Step::Save:
+        form.cmdübernehmen->click();
+        break;
+      case Step::Reload:
+        form.laden();
+        break;
+      case Step::SwitchLanguage:
+        ASSERT_EQ(form.cbosprache->ListCount(), 2);
+        ASSERT_TRUE(form.cbosprache->setListIndex(form.cbosprache->ListIndex() == 0 ? 1 : 0));
+        break;
+      case Step::BreakFile:
+        folder.remove(kMusic);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile(kMusic)));
+        broken = true;
+        break;
+    }
+  }
+
+  EXPECT_EQ(entriesOf(*form.lstmusik), c.entries);
+  EXPECT_EQ(form.lstmusik->ListIndex(), c.selected);
+  EXPECT_EQ(!form.lblwarnung->isHidden(), c.warningShown);
+  EXPECT_EQ(form.lblwarnung->palette().color(QPalette::WindowText),
+            c.warningRed ? kRed : designColour);
+  EXPECT_FALSE(form.hasEnded());
+
+  const QList<ScriptedDialogs::Call> shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), qsizetype(c.messages.size()));
+  for (size_t i = 0; i < c.messages.size(); ++i) {
+    const Message& expected = c.messages[i];
+    const ScriptedDialogs::Call& call = shown[qsizetype(i)];
+    EXPECT_EQ(call.title, resolve(form, folder, expected.title));
+    for (const QString& fragment : expected.fragments) {
+      const QString wanted = resolve(form, folder, fragment);
+      if (fragment.startsWith(u'L'))
+        EXPECT_EQ(call.text, wanted);
+      else
+        EXPECT_TRUE(call.text.contains(wanted)) << call.text.toStdString();
+    }
+  }
+
+  if (broken) return;  // the link's target cannot be read back
+  if (c.fileAfter)
+    EXPECT_EQ(folder.bytes(kMusic), *c.fileAfter);
+  else
+    EXPECT_FALSE(folder.exists(kMusic));
+  if (c.saveFails) EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+}
+
+const QStringList kFive = paths(5);
+const QStringList kSix = paths(6);
+const QString kNew = QStringLiteral("/home/spieler/Musik/neu.ogg");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MusicListTest,
+    testing::Values(
+        // No musik.txt: the list and the warning keep their design state.
+        MusicCase{"NoFile", File::None, {}, {}, {}, true, false, {}, std::nullopt},
+        MusicCase{"NoFileFirstAdditionHidesWarning",
+                  File::None,
+                  {},
+                  {add(kNew)},
+                  {kNew},
+                  false,
+                  false,
+                  {},
+                  std::nullopt},
+        MusicCase{"NoFileSaveWritesZero", File::None, {}, {kSave}, {}, true, false, {}, "0\r\n"},
+        // "0" alone empties a list that held entries.
+        MusicCase{"ZeroAloneEmptiesTheList",
+                  File::Bytes,
+                  "0\r\n",
+                  {add(kNew), kReload},
+                  {},
+                  false,
+                  true,
+                  {},
+                  "0\r\n"},
+        MusicCase{"FiveEntriesHideTheWarning",
+                  File::Bytes,
+                  crlf(withCount(kFive)),
+                  {},
+                  kFive,
+                  false,
+                  true,
+                  {},
+                  crlf(withCount(kFive))},
+        MusicCase{"SixthAdditionShowsTheWarning",
+                  File::Bytes,
+                  crlf(withCount(kFive)),
+                  {add(kNew), kSave},
+                  kFive + QStringList{kNew},
+                  true,
+                  true,
+                  {},
+                  crlf(withCount(kFive + QStringList{kNew}))},
+        MusicCase{"SixEntriesShowTheWarning",
+                  File::Bytes,
+                  crlf(withCount(kSix)),
+                  {},
+                  kSix,
+                  true,
+                  true,
+                  {},
+                  crlf(withCount(kSix))},
+        // A removal leaves the warning alone, and selects no neighbour.
+        MusicCase{"RemovalKeepsTheWarningShown",
+                  File::Bytes,
+                  crlf(withCount(kSix)),
+                  {select(2), kRemove, kSave},
+                  kSix.mid(0, 2) + kSix.mid(3),
+                  true,
+                  true,
+                  {},
+                  crlf(withCount(kSix.mid(0, 2) + kSix.mid(3)))},
+        MusicCase{"CountTwoWithThreePaths",
+                  File::Bytes,
+                  crlf({"2", "a.mp3", "b.mp3", "c.mp3"}),
+                  {kSave},
+                  {"a.mp3", "b.mp3"},
+                  false,
+                  true,
+                  {},
+                  crlf({"2", "a.mp3", "b.mp3"})},
+        MusicCase{"NegativeCountReadsNone",
+                  File::Bytes,
+                  crlf({"-2", "a.mp3", "b.mp3"}),
+                  {add(kNew), kReload},
+                  {},
+                  false,
+                  true,
+                  {},
+                  crlf({"-2", "a.mp3", "b.mp3"})},
+        MusicCase{"EmptyLineAmongPaths",
+                  File::Bytes,
+                  crlf({"3", "a.mp3", "", "c.mp3"}),
+                  {kSave},
+                  {"a.mp3", "", "c.mp3"},
+                  false,
+                  true,
+                  {},
+                  crlf({"3", "a.mp3", "", "c.mp3"})},
+        MusicCase{"SameFileTwice",
+                  File::None,
+                  {},
+                  {add(kNew), add(kNew), kSave},
+                  {kNew, kNew},
+                  false,
+                  false,
+                  {},
+                  crlf({"2", kNew, kNew})},
+        MusicCase{"SaveThenLoadKeepsOrderAndSelectsNothing",
+                  File::Bytes,
+                  crlf(withCount(kSix)),
+                  {add(kNew), select(6), kSave, kReload},
+                  kSix + QStringList{kNew},
+                  true,
+                  true,
+                  {},
+                  crlf(withCount(kSix + QStringList{kNew}))},
+        MusicCase{"LanguageSwitchSavesAndReadsBack",
+                  File::None,
+                  {},
+                  {add(kNew), select(0), kSwitch},
+                  {kNew},
+                  false,
+                  true,
+                  {},
+                  crlf({"1", kNew})},
+        // A cancelled or empty pick adds nothing, also after an earlier pick.
+        MusicCase{"CancelAfterAPickAddsNothing",
+                  File::Bytes,
+                  crlf({"1", "a.mp3"}),
+                  {add(kNew), add(std::nullopt), add(QString())},
+                  {"a.mp3", kNew},
+                  false,
+                  true,
+                  {},
+                  crlf({"1", "a.mp3"})},
+        MusicCase{"RemoveFromEmptyList",
+                  File::None,
+                  {},
+                  {kRemove},
+                  {},
+                  true,
+                  false,
+                  {{"L42", {"L43"}}},
+                  std::nullopt},
+        MusicCase{"RemoveWithNothingSelected",
+                  File::Bytes,
+                  crlf({"2", "a.mp3", "b.mp3"}),
+                  {kRemove},
+                  {"a.mp3", "b.mp3"},
+                  false,
+                  true,
+                  {{"L42", {"L44"}}},
+                  crlf({"2", "a.mp3", "b.mp3"})},
+        // Damaged files: a message naming the file, every readable path kept,
+        // and the next save writes a correct count.
+        MusicCase{"EmptyFile", File::Bytes, "", {kSave}, {}, false, true, {kBroken}, "0\r\n"},
+        MusicCase{"EmptyFirstLine",
+                  File::Bytes,
+                  crlf({"", "a.mp3"}),
+                  {kSave},
+                  {"a.mp3"},
+                  false,
+                  true,
+                  {kBroken},
+                  crlf({"1", "a.mp3"})},
+        MusicCase{"FirstLineNoNumber",
+                  File::Bytes,
+                  crlf({"drei", "a.mp3", "b.mp3", "c.mp3"}),
+                  {kSave},
+                  {"a.mp3", "b.mp3", "c.mp3"},
+                  false,
+                  true,
+                  {kBroken},
+                  crlf({"3", "a.mp3", "b.mp3", "c.mp3"})},
+        MusicCase{"FewerPathsThanCount",
+                  File::Bytes,
+                  crlf({"7", "a.mp3", "b.mp3"}),
+                  {kSave},
+                  {"a.mp3", "b.mp3"},
+                  false,
+                  true,
+                  {kBroken},
+                  crlf({"2", "a.mp3", "b.mp3"})},
+        MusicCase{"UnreadableFileKeepsTheList",
+                  File::Bytes,
+                  crlf({"1", "a.mp3"}),
+                  {add(kNew), kBreakFile, kReload},
+                  {"a.mp3", kNew},
+                  false,
+                  true,
+                  {kBroken},
+                  std::nullopt},
+        // A path the line format cannot hold: reported, and neither file changed.
+        MusicCase{"PathWithALineBreak",
+                  File::Bytes,
+                  crlf({"1", "a.mp3"}),
+                  {add(QStringLiteral("/musik/a\nb.mp3")), kSave},
+                  {"a.mp3", QStringLiteral("/musik/a\nb.mp3")},
+                  false,
+                  true,
+                  {kBroken},
+                  crlf({"1", "a.mp3"}),
+                  true},
+        // A path the code page cannot hold: reported, and neither file changed.
+        MusicCase{"PathOutsideTheCodePage",
+                  File::Bytes,
+                  crlf({"1", "a.mp3"}),
+                  {add(QStringLiteral("/musik/東京.mp3")), kSave},
+                  {"a.mp3", QStringLiteral("/musik/東京.mp3")},
+                  false,
+                  true,
+                  {{"Fehler", {"{musik}", QStringLiteral("東")}}},
+                  crlf({"1", "a.mp3"}),
+                  true}),
+    [](const testing::TestParamInfo<MusicCase>& info) { return std::string(info.param.name); });
+
+// The music list is the first file of a save, and a failure there stops it.
+TEST(MusicListSaveTest, MusicIsWrittenBeforeSettings) {
+  for (const QString blocked : {kMusic, kSettings}) {
+    SCOPED_TRACE(blocked.toStdString());
+    ProgramFolder folder;
+    folder.write(kSettings, settingsLines());
+    const QByteArray settingsBefore = folder.bytes(kSettings);
+    ScriptedDialogs dialogs;
+    Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    dialogs.openFiles.push_back(kNew);
+    form.cmdhinzufügen->click();
+    // A folder where the file belongs stops its write, also for root.
+    folder.remove(blocked);
+    ASSERT_TRUE(QDir(folder.daten()).mkdir(blocked));
+
+    EXPECT_FALSE(form.speichern());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages()[0].text.contains(QDir::toNativeSeparators(folder.datenFile(blocked))));
+    if (blocked == kSettings)
+      EXPECT_EQ(folder.lines(kMusic), QStringList({"1", kNew}));
+    else
+      EXPECT_EQ(folder.bytes(kSettings), settingsBefore) << "written after a failed music list";
+  }
+}
+
+}  // namespace

@@ -8,11 +8,17 @@
 namespace {
 
 // Qt splits a filter list at ";;" (or at line ends when there is none), so
-// neither may survive inside one entry.
+// neither may survive inside one entry. Half a surrogate pair would make the
+// expression Qt reads an entry with fail on the whole entry.
 QString cleanDescription(QString text) {
-  for (QChar& c : text) {
-    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-        c == QChar::ParagraphSeparator) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QChar& c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      ++i;
+    } else if (c.isSurrogate()) {
+      c = QChar::ReplacementCharacter;
+    } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator) {
       c = u' ';
     }
   }

@@ -1,0 +1,412 @@
+// The window under failing disks and a killed process: daten missing or
+// read-only, a file read-only or a folder in its place, a write stopped
+// part-way by the file size limit, and the process killed during a save.
+// Each runs the window in a process of its own (fault_helper), so that it can
+// run as an unprivileged user (root writes through every permission), under
+// RLIMIT_FSIZE, or be killed.
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <map>
+
+#include "dialog/form1.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("settings.game");
+const QString kMusic = QStringLiteral("musik.txt");
+const QString kGameMark = QStringLiteral("game-started");
+// The message of a load that could not read line 17 of settings.game.
+const char* const kLanguageMissing = "Die Sprachdatei wurde nicht gefunden.";
+
+// A complete record naming german.lng, so that loading raises no message.
+const QStringList kOldSettings = {
+    "7", "3", "12", "1", "30", "32", "2",          "203", "205",   "1",
+    "4", "2", "0",  "1", "55", "0",  "german.lng", "1",   "65280", "C:\\Bilder\\feld.bmp"};
+const QStringList kOldMusic = {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"};
+
+enum class Runner { Plain, Unprivileged, FileSizeLimit };
+
+struct HelperResult {
+  bool finished = false;
+  int exitCode = -1;
+  QJsonObject output;
+  QString errors;
+};
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// Whoever the unprivileged runs are: nobody/nogroup when we are root.
+struct Account {
+  uid_t uid;
+  gid_t gid;
+};
+
+std::optional<Account> unprivilegedAccount() {
+  const passwd* user = getpwnam("nobody");
+  const group* grp = getgrnam("nogroup");
+  if (!grp) grp = getgrnam("nobody");
+  if (!user || !grp) return std::nullopt;
+  return Account{user->pw_uid, grp->gr_gid};
+}
+
+void chownTree(const QString& root, const Account& a) {
+  ASSERT_EQ(lchown(QFile::encodeName(root).constData(), a.uid, a.gid), 0);
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext())
+    ASSERT_EQ(lchown(QFile::encodeName(it.next()).constData(), a.uid, a.gid), 0)
+        << str(it.filePath());
+}
+
+void setMode(const QString& path, mode_t mode) {
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0) << str(path);
+}
+
+// Runs the helper; the unprivileged run drops to nobody with setpriv after
+// the folder has been handed over to it (the caller does that).
+HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit = 0) {
+  QProcess process;
+  QString program = QStringLiteral(TAVORIN_FAULT_HELPER);
+  QStringList arguments = args;
+  // Copied where nobody may read it: the build folder need not be open to all.
+  QTemporaryDir binFolder;
+  if (runner == Runner::Unprivileged && geteuid() == 0) {
+    const std::optional<Account> account = unprivilegedAccount();
+    if (!account) return {};
+    const QString copy = binFolder.filePath(QStringLiteral("fault_helper"));
+    if (!QFile::copy(program, copy)) return {};
+    chmod(QFile::encodeName(binFolder.path()).constData(), 0755);
+    arguments = QStringList{QStringLiteral("--reuid=%1").arg(account->uid),
+                            QStringLiteral("--regid=%1").arg(account->gid),
+                            QStringLiteral("--clear-groups"), copy} +
+                args;
+    program = QStringLiteral("setpriv");
+  }
+  if (runner == Runner::FileSizeLimit) {
+    process.setChildProcessModifier([sizeLimit] {
+      // Ignored, so that the write fails with EFBIG instead of killing.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{sizeLimit, sizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(90);
+    });
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  HelperResult result;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return result;
+  }
+  result.finished = process.exitStatus() == QProcess::NormalExit;
+  result.exitCode = process.exitCode();
+  result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+  result.output = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+  return result;
+}
+
+QStringList strings(const QJsonValue& array) {
+  QStringList list;
+  for (const QJsonValue& v : array.toArray()) list.append(v.toString());
+  return list;
+}
+
+// Name and bytes of every entry of daten, "/" for a folder: a stray file or
+// a changed one shows.
+std::map<QString, QByteArray> snapshot(const ProgramFolder& folder) {
+  std::map<QString, QByteArray> files;
+  const QDir daten(folder.daten());
+  for (const QFileInfo& info :
+       daten.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    files[info.fileName()] = info.isDir() ? QByteArray("/") : folder.bytes(info.fileName());
+  }
+  return files;
+}
+
+QByteArray entry(const std::map<QString, QByteArray>& files, const QString& name) {
+  const auto it = files.find(name);
+  return it == files.end() ? QByteArray("<none>") : it->second;
+}
+
+// A stand-in game that leaves a mark beside itself when it starts.
+void placeStandInGame(const ProgramFolder& folder) {
+  QFile script(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\n: > \"$(dirname \"$0\")/game-started\"\n");
+  script.close();
+  setMode(script.fileName(), 0755);
+}
+
+bool gameStarted(const ProgramFolder& folder, int waitMs) {
+  const QString mark = QDir(folder.path()).filePath(kGameMark);
+  for (int waited = 0; !QFile::exists(mark) && waited < waitMs; waited += 50) QTest::qWait(50);
+  return QFile::exists(mark);
+}
+
+QString nativeDatenFile(const ProgramFolder& folder, const QString& name) {
+  return QDir::toNativeSeparators(folder.datenFile(name));
+}
+
+// ------------------------------------------------------ failing disks
+
+struct FaultCase {
+  const char* label;
+  Runner runner;
+  // Before the helper runs; for the unprivileged run, after the folder has
+  // been given to that user, so that a mode set here binds it.
+  std::function<void(const ProgramFolder&)> spoil;
+  // Each message of the load, in order: the file it names, or kLanguageMissing.
+  QStringList loadMessages;
+  const char* failing;  // the file the save reports; nullptr: it succeeds
+  rlim_t sizeLimit = 0;
+  const char* state = "B";  // the new values given before "Spiel starten"
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
+
+void makeFolder(const ProgramFolder& p, const QString& name) {
+  p.remove(name);
+  ASSERT_TRUE(QDir(p.daten()).mkdir(name));
+}
+
+class FailingDisk : public testing::TestWithParam<FaultCase> {};
+
+// "Spiel starten" after a fault: where the save fails, a message names the
+// file, the old files are whole, nothing is left beside them, and the game
+// neither starts nor does the window end; where it succeeds, both files are
+// new and the game starts.
+TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
+  const FaultCase& c = GetParam();
+  if (c.runner == Runner::Unprivileged && geteuid() == 0 && !unprivilegedAccount())
+    GTEST_SKIP() << "no unprivileged account to run as";
+  ProgramFolder folder;
+  folder.write(kSettings, kOldSettings);
+  folder.write(kMusic, kOldMusic);
+  placeStandInGame(folder);
+  if (c.runner == Runner::Unprivileged && geteuid() == 0)
+    ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
+  ASSERT_NO_FATAL_FAILURE(c.spoil(folder));
+  const bool datenThere = QFileInfo(folder.daten()).isDir();
+  const auto before = snapshot(folder);
+
+  const HelperResult run = runHelper(
+      {folder.path(), QString::fromUtf8(c.state), QStringLiteral("start")}, c.runner, c.sizeLimit);
+  // Give the folder back, so that reading and removing it always work.
+  chmod(QFile::encodeName(folder.daten()).constData(), 0755);
+  ASSERT_TRUE(run.finished) << "the window crashed or hung\n" << str(run.errors);
+  ASSERT_EQ(run.exitCode, 0) << str(run.errors);
+
+  const QStringList loadMessages = strings(run.output[QStringLiteral("load")]);
+  ASSERT_EQ(loadMessages.size(), c.loadMessages.size()) << str(loadMessages.join("\n---\n"));
+  for (int i = 0; i < loadMessages.size(); ++i) {
+    const QString expected = c.loadMessages[i] == QLatin1String(kLanguageMissing)
+                                 ? c.loadMessages[i]
+                                 : nativeDatenFile(folder, c.loadMessages[i]);
+    EXPECT_TRUE(loadMessages[i].contains(expected))
+        << "load message " << i << " should name " << str(expected) << ":\n"
+        << str(loadMessages[i]);
+  }
+  const QStringList pressMessages = strings(run.output[QStringLiteral("press")]);
+  const bool ended = run.output[QStringLiteral("ended")].toBool();
+  const auto after = snapshot(folder);
+
+  if (!c.failing) {
+    EXPECT_TRUE(pressMessages.isEmpty()) << str(pressMessages.join("\n---\n"));
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(gameStarted(folder, 5000));
+    EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not renewed";
+    EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
+  } else {
+    ASSERT_EQ(pressMessages.size(), 1) << str(pressMessages.join("\n---\n"));
+    const QString named = nativeDatenFile(folder, QString::fromUtf8(c.failing));
+    EXPECT_TRUE(pressMessages[0].contains(named)) << "should name " << str(named) << ":\n"
+                                                  << str(pressMessages[0]);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(gameStarted(folder, 300));
+    // settings.game, written last, is old in every failing case; musik.txt
+    // too unless it was written before the failure.
+    if (before.count(kSettings)) EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));
+    if (c.failing == kMusic && before.count(kMusic))
+      EXPECT_EQ(entry(after, kMusic), entry(before, kMusic));
+    if (c.failing == kSettings && entry(before, kMusic) != "/")
+      EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
+  }
+  // Nothing was left beside the files, and a missing daten was not made.
+  std::vector<QString> namesBefore, namesAfter;
+  for (const auto& [name, bytes] : before) namesBefore.push_back(name);
+  for (const auto& [name, bytes] : after) namesAfter.push_back(name);
+  EXPECT_EQ(namesAfter, namesBefore);
+  EXPECT_EQ(QFileInfo(folder.daten()).isDir(), datenThere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingDisk,
+    testing::Values(
+        FaultCase{"nothing_wrong", Runner::Plain, [](const ProgramFolder&) {}, {}, nullptr},
+        FaultCase{"daten_missing",
+                  Runner::Plain,
+                  [](const ProgramFolder& p) { QDir(p.daten()).removeRecursively(); },
+                  {kLanguageMissing, "german.lng"},
+                  "musik.txt"},
+        FaultCase{"daten_read_only",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) {
+                    for (const QString& name : QDir(p.daten()).entryList(QDir::Files))
+                      setMode(p.datenFile(name), 0444);
+                    setMode(p.daten(), 0555);
+                  },
+                  {},
+                  "musik.txt"},
+        // The files themselves may be written: the save writes them in place.
+        FaultCase{"daten_read_only_files_writable",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
+                  {},
+                  nullptr},
+        FaultCase{"settings_game_read_only",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.datenFile("settings.game"), 0444); },
+                  {},
+                  "settings.game"},
+        FaultCase{"musik_txt_read_only",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.datenFile("musik.txt"), 0444); },
+                  {},
+                  "musik.txt"},
+        // Unreadable is passed over at load like a missing file; it cannot be
+        // replaced either, so nothing of it is lost.
+        FaultCase{"settings_game_unreadable",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.datenFile("settings.game"), 0); },
+                  {kLanguageMissing},
+                  "settings.game"},
+        FaultCase{"musik_txt_unreadable",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.datenFile("musik.txt"), 0); },
+                  {"musik.txt"},
+                  "musik.txt"},
+        FaultCase{"folder_in_place_of_settings_game",
+                  Runner::Plain,
+                  [](const ProgramFolder& p) { makeFolder(p, "settings.game"); },
+                  {kLanguageMissing},
+                  "settings.game"},
+        FaultCase{"folder_in_place_of_musik_txt",
+                  Runner::Plain,
+                  [](const ProgramFolder& p) { makeFolder(p, "musik.txt"); },
+                  {},
+                  "musik.txt"},
+        // The file size limit stops the write after its first 2 KiB.
+        FaultCase{"musik_txt_stopped_part_way",
+                  Runner::FileSizeLimit,
+                  [](const ProgramFolder&) {},
+                  {},
+                  "musik.txt",
+                  2048,
+                  "B+music"},
+        FaultCase{"settings_game_stopped_part_way",
+                  Runner::FileSizeLimit,
+                  [](const ProgramFolder&) {},
+                  {},
+                  "settings.game",
+                  2048,
+                  "B+picture"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------- killed during a save
+
+struct Version {
+  QByteArray settings;
+  QByteArray music;
+};
+
+// The process killed at moments spread over several saves: afterwards each
+// file is whole, the old or the new one, and what a new start loads is that
+// file, not some leftover of the killed save.
+TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
+  ProgramFolder folder;
+  folder.write(kSettings, kOldSettings);
+  // The two versions the loop writes by turns, each saved once to know its bytes.
+  Version versions[2];
+  const char* states[] = {"A+music", "B+music"};
+  for (int v : {1, 0}) {
+    const HelperResult run =
+        runHelper({folder.path(), QString::fromUtf8(states[v]), "apply"}, Runner::Plain);
+    ASSERT_TRUE(run.finished && run.exitCode == 0) << str(run.errors);
+    ASSERT_TRUE(strings(run.output["press"]).isEmpty());
+    versions[v] = {folder.bytes(kSettings), folder.bytes(kMusic)};
+  }
+  ASSERT_NE(versions[0].settings, versions[1].settings);
+  ASSERT_NE(versions[0].music, versions[1].music);
+  const auto which = [&](const QByteArray& bytes, QByteArray Version::*file) {
+    for (int v = 0; v < 2; ++v)
+      if (bytes == versions[v].*file) return v;
+    return -1;
+  };
+
+  constexpr int kMoments = 30;
+  int seen[2] = {0, 0};
+  for (int moment = 0; moment < kMoments; ++moment) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TAVORIN_FAULT_HELPER), {folder.path(), QStringLiteral("loop")});
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray line;
+    while (!line.endsWith('\n') && process.waitForReadyRead(30000)) line += process.readLine();
+    ASSERT_TRUE(line.startsWith("ready "))
+        << line.constData() << process.readAllStandardError().constData();
+    // Spread over four saves, the odd step keeping the moments from lining
+    // up with the start of a save.
+    const qint64 perSave = qMax<qint64>(line.mid(6).trimmed().toLongLong(), 100);
+    QThread::usleep(
+        static_cast<unsigned long>(perSave * 4 * (moment * 7 % kMoments) / kMoments + moment * 13));
+    process.kill();  // SIGKILL
+    ASSERT_TRUE(process.waitForFinished());
+    ASSERT_EQ(process.exitStatus(), QProcess::CrashExit) << "the loop ended by itself";
+
+    const int settings = which(folder.bytes(kSettings), &Version::settings);
+    const int music = which(folder.bytes(kMusic), &Version::music);
+    ASSERT_NE(settings, -1) << "settings.game is neither version, at moment " << moment;
+    ASSERT_NE(music, -1) << "musik.txt is neither version, at moment " << moment;
+    ++seen[settings];
+
+    // A new start loads exactly these files: a save right away writes them
+    // back byte for byte.
+    ScriptedDialogs dialogs;
+    Form1 window(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << str(dialogs.messages().value(0).text);
+    ASSERT_TRUE(window.speichern());
+    EXPECT_EQ(folder.bytes(kSettings), versions[settings].settings);
+    EXPECT_EQ(folder.bytes(kMusic), versions[music].music);
+  }
+  // Kills that all fell before the first save, or after saves stopped,
+  // would have shown one version only.
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+  RecordProperty("settings_old_new", std::to_string(seen[0]) + "/" + std::to_string(seen[1]));
+}
+
+}  // namespace

@@ -283,7 +283,7 @@ void Form1::createControls() {
                         lblbemusik02, lblbemusik01, lblbesp1, lblbesp2})
     setCaption(label, label->text());
 
-  Image1->setPixmap(QPixmap(QStringLiteral(":/assets/field.png")));
+  Image1->setPixmap(QPixmap(QStringLiteral(":/assets/field.bmp")));
   Image1->setScaledContents(true);
   lblbesp1->raise();
   lblbesp2->raise();

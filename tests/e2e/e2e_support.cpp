@@ -1,0 +1,320 @@
+#include "e2e_support.h"
+
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QThread>
+#include <iostream>
+
+#include "dialog/form1.h"
+#include "scripteddialogs.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// xdotool matches titles as extended regular expressions.
+QString exactTitlePattern(const QString& title) {
+  QString pattern;
+  for (QChar c : title) {
+    if (c.unicode() >= 0x80)
+      pattern += u'.';  // matched byte-wise; the exact check follows
+    else if (QStringLiteral("\\^$.|?*+()[]{}").contains(c))
+      pattern += QStringLiteral("[") + c + u']';
+    else
+      pattern += c;
+  }
+  return u'^' + pattern + u'$';
+}
+
+// A process that is gone or only a zombie has ended.
+bool processAlive(qint64 pid) {
+  if (pid <= 0 || ::kill(pid_t(pid), 0) != 0) return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray text = stat.readAll();
+  const qsizetype close = text.lastIndexOf(')');
+  return close < 0 || close + 2 >= text.size() || text.at(close + 2) != 'Z';
+}
+
+}  // namespace
+
+QPoint Twips::centre() const { return {px(left) + px(width) / 2, px(top) + px(height) / 2}; }
+
+std::optional<QString> xdotool(const QStringList& args, int timeoutMs) {
+  QProcess tool;
+  tool.start(QStringLiteral("xdotool"), args);
+  if (!tool.waitForStarted(timeoutMs)) return std::nullopt;
+  if (!tool.waitForFinished(timeoutMs)) {
+    tool.kill();
+    tool.waitForFinished(1000);
+    return std::nullopt;
+  }
+  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) return std::nullopt;
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    if (condition()) return true;
+    if (timer.hasExpired(timeoutMs)) return false;
+    QThread::msleep(50);
+  }
+}
+
+QString missingTools() {
+  if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    return QStringLiteral(
+        "DISPLAY is not set: run the end-to-end tests under xvfb-run, as ctest does");
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    return QStringLiteral("xdotool is not installed (tools/setup-debian.sh installs it)");
+  if (!xdotool({QStringLiteral("getdisplaygeometry")}))
+    return QStringLiteral("the X server of DISPLAY cannot be reached");
+  return {};
+}
+
+QString saveScreenshot(const QString& name) {
+  QString folder = qEnvironmentVariable("TAVORIN_E2E_SCREENSHOTS");
+  if (folder.isEmpty()) folder = QDir::current().filePath(QStringLiteral("e2e-screenshots"));
+  if (!QDir().mkpath(folder)) return {};
+  QString fileName = name;
+  fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+  const QString path = QDir(folder).filePath(fileName + QStringLiteral(".png"));
+  QProcess import;
+  import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+  if (!import.waitForFinished(10000) || import.exitCode() != 0) return {};
+  return path;
+}
+
+QPoint tabCentre(const ProgramFolder& folder, int page) {
+  ScriptedDialogs dialogs;
+  Form1 probe(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const QTabBar* bar = probe.SSTab->tabBar();
+  return bar->mapTo(&probe, bar->tabRect(page).center());
+}
+
+// ------------------------------------------------------------ StandInGame
+
+StandInGame::StandInGame(const ProgramFolder& folder, int stayRunningSeconds) {
+  markerPath_ = QDir(markerDir_.path()).filePath(QStringLiteral("marker"));
+  QString script = QStringLiteral(
+                       "#!/bin/sh\n"
+                       "marker='%1'\n"
+                       "{\n"
+                       "  echo \"cwd=$(pwd -P)\"\n"
+                       "  for a in \"$@\"; do echo \"arg=$a\"; done\n"
+                       "  if [ -e daten/settings.game ]; then echo settings; fi\n"
+                       "  if [ -e daten/musik.txt ]; then echo music; fi\n"
+                       "  echo \"pid=$$\"\n"
+                       "} > \"$marker.part\" && mv \"$marker.part\" \"$marker\"\n")
+                       .arg(markerPath_);
+  if (stayRunningSeconds > 0) script += QStringLiteral("exec sleep %1\n").arg(stayRunningSeconds);
+  QFile file(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+    ADD_FAILURE() << "cannot write the stand-in game";
+  file.close();
+  file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+StandInGame::~StandInGame() {
+  if (marker_ && processAlive(marker_->pid)) ::kill(pid_t(marker_->pid), SIGTERM);
+}
+
+bool StandInGame::started() const { return QFile::exists(markerPath_); }
+
+std::optional<GameMarker> StandInGame::waitForMarker(int timeoutMs) {
+  if (marker_) return marker_;
+  if (!waitUntil([this] { return started(); }, timeoutMs)) return std::nullopt;
+  QFile file(markerPath_);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  GameMarker marker;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.startsWith(QStringLiteral("cwd=")))
+      marker.currentFolder = line.mid(4);
+    else if (line.startsWith(QStringLiteral("arg=")))
+      marker.arguments.append(line.mid(4));
+    else if (line == QStringLiteral("settings"))
+      marker.settingsThere = true;
+    else if (line == QStringLiteral("music"))
+      marker.musicThere = true;
+    else if (line.startsWith(QStringLiteral("pid=")))
+      marker.pid = line.mid(4).toLongLong();
+  }
+  marker_ = marker;
+  return marker_;
+}
+
+bool StandInGame::stillRunning() const { return marker_ && processAlive(marker_->pid); }
+
+// --------------------------------------------------------- RunningProgram
+
+RunningProgram::RunningProgram(const ProgramFolder& folder) : programFolder_(folder.path()) {
+  // The program takes the folder of its executable as program folder.
+  const QString built = QStringLiteral(TAVORIN_PROGRAM);
+  executable_ = QDir(programFolder_).filePath(QFileInfo(built).fileName());
+  if (!QFile::exists(executable_) && !QFile::copy(built, executable_))
+    ADD_FAILURE() << "cannot copy " << built.toStdString() << " into the program folder";
+  workingDirectory_ = programFolder_;
+}
+
+RunningProgram::~RunningProgram() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+bool RunningProgram::start() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // Qt's own dialogs, never a desktop's native ones.
+  env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QString());
+  env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+  env.remove(QStringLiteral("DESKTOP_SESSION"));
+  if (!pathFirst_.isEmpty())
+    env.insert(QStringLiteral("PATH"), pathFirst_ + u':' + env.value(QStringLiteral("PATH")));
+  process_.setProcessEnvironment(env);
+  process_.setWorkingDirectory(workingDirectory_);
+  // A file rather than a pipe: a pipe nobody reads could stall the program.
+  process_.setStandardOutputFile(QDir(logDir_.path()).filePath(QStringLiteral("out")));
+  process_.setStandardErrorFile(QDir(logDir_.path()).filePath(QStringLiteral("out")),
+                                QIODevice::Append);
+  // The pointer out of the way, so that no tool tip opens a window of its own.
+  xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+  process_.start(executable_, {});
+  if (!process_.waitForStarted(kEndTimeoutMs)) return false;
+  pid_ = process_.processId();
+  return true;
+}
+
+QString RunningProgram::waitForWindow(const QString& title, int timeoutMs) {
+  QString found;
+  waitUntil(
+      [&] {
+        const auto ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--pid"), QString::number(pid_),
+                                  QStringLiteral("--name"), exactTitlePattern(title)});
+        if (!ids) return false;
+        for (const QString& id : ids->split(u'\n', Qt::SkipEmptyParts)) {
+          const auto name = xdotool({QStringLiteral("getwindowname"), id});
+          if (name && name->chopped(name->endsWith(u'\n') ? 1 : 0) == title) {
+            found = id;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeoutMs);
+  return found;
+}
+
+QStringList RunningProgram::visibleWindows() {
+  const auto ids =
+      xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+               QString::number(pid_), QStringLiteral("--name"), QStringLiteral("")});
+  QStringList own;
+  // The search also names the root window, which has no process.
+  for (const QString& id : ids ? ids->split(u'\n', Qt::SkipEmptyParts) : QStringList()) {
+    const auto pid = xdotool({QStringLiteral("getwindowpid"), id});
+    if (pid && pid->trimmed() == QString::number(pid_)) own.append(id);
+  }
+  return own;
+}
+
+bool RunningProgram::hasWindow(const QString& title) { return !waitForWindow(title, 0).isEmpty(); }
+
+bool RunningProgram::waitForWindowGone(const QString& title, int timeoutMs) {
+  return waitUntil([&] { return !hasWindow(title); }, timeoutMs);
+}
+
+bool RunningProgram::focus(const QString& window) {
+  return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).has_value();
+}
+
+// Keys go through XTEST to the focused window, never by --window: that
+// sends the release to a window the press may already have closed, and
+// xdotool then dies leaving the key held down.
+bool RunningProgram::key(const QString& window, const QStringList& keys) {
+  return focus(window) && xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                              QStringLiteral("50")} +
+                                  keys)
+                              .has_value();
+}
+
+bool RunningProgram::key(const QStringList& keys) {
+  return xdotool(
+             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} +
+             keys)
+      .has_value();
+}
+
+bool RunningProgram::type(const QString& window, const QString& text) {
+  return focus(window) &&
+         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text},
+                 30000)
+             .has_value();
+}
+
+// The window is made the focused one first, as a window manager does when a
+// window is clicked. The move and the click go in one call: the X server
+// keeps their order, and mousemove --sync would wait forever when the
+// pointer is already there.
+bool RunningProgram::click(const QString& window, QPoint at) {
+  return focus(window) && xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                   QString::number(at.x()), QString::number(at.y()),
+                                   QStringLiteral("click"), QStringLiteral("1")})
+                              .has_value();
+}
+
+bool RunningProgram::waitForEnd(int timeoutMs) {
+  return process_.state() == QProcess::NotRunning || process_.waitForFinished(timeoutMs);
+}
+
+bool RunningProgram::isRunning() {
+  process_.waitForFinished(0);
+  return process_.state() != QProcess::NotRunning;
+}
+
+QString RunningProgram::output() const {
+  QFile log(QDir(logDir_.path()).filePath(QStringLiteral("out")));
+  return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// ---------------------------------------------------------------- E2eTest
+
+void E2eTest::SetUp() {
+  const QString missing = missingTools();
+  if (!missing.isEmpty()) GTEST_FAIL() << missing.toStdString();
+}
+
+void E2eTest::TearDown() {
+  if (HasFailure()) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString shot = saveScreenshot(QStringLiteral("%1.%2").arg(
+        QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name())));
+    std::cerr << "Screenshot: " << (shot.isEmpty() ? "(none taken)" : shot.toStdString()) << "\n";
+    for (size_t i = 0; i < programs_.size(); ++i)
+      std::cerr << "Output of run " << i + 1 << ":\n"
+                << programs_[i]->output().toStdString() << "\n";
+  }
+  programs_.clear();
+}
+
+RunningProgram& E2eTest::program(const ProgramFolder& folder) {
+  programs_.push_back(std::make_unique<RunningProgram>(folder));
+  return *programs_.back();
+}
+
+}  // namespace e2e

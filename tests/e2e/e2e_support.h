@@ -1,0 +1,165 @@
+#pragma once
+
+// Drives the real program: a copy of the built executable runs in a program
+// folder of its own under the X server of DISPLAY (Xvfb in CI), and xdotool
+// plays the player. Every wait is bounded, so a hang fails the test instead
+// of blocking the run.
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "programfolder.h"
+
+namespace e2e {
+
+constexpr int kWindowTimeoutMs = 15000;
+constexpr int kEndTimeoutMs = 10000;
+constexpr int kFileTimeoutMs = 10000;
+
+// A control's rectangle in twips, measured from the window's client corner.
+struct Twips {
+  int left, top, width, height;
+  // The same rectangle for a control placed on a page of SSTab (at 240, 1440),
+  // whose places count from the tab control's corner.
+  static constexpr Twips onPage(int left, int top, int width, int height) {
+    return {240 + left, 1440 + top, width, height};
+  }
+  QPoint centre() const;  // in pixels, 15 twips a pixel
+};
+
+// Where the window's layout puts the controls the tests use.
+namespace place {
+inline constexpr Twips cmdstarten{3360, 6480, 2415, 735};
+inline constexpr Twips cmdübernehmen{6000, 6480, 2415, 735};
+inline constexpr Twips cmdexit{8640, 6480, 2175, 735};
+inline constexpr Twips cmdupdate{840, 6600, 1935, 375};
+inline constexpr Twips txtgeschw = Twips::onPage(3120, 1080, 615, 285);
+inline constexpr Twips cbosprache = Twips::onPage(4680, 3480, 1575, 315);
+inline constexpr Twips cmdhinzufügen = Twips::onPage(720, 4080, 1575, 495);
+}  // namespace place
+
+inline const QString kGermanTitle = QStringLiteral("Tavorin Einstellungen");
+inline const QString kEnglishTitle = QStringLiteral("Tavorin Settings");
+inline const QString kMessageTitle = QStringLiteral("Fehler");
+
+// Runs xdotool with a time limit; its standard output, or nullopt when it
+// failed or ran too long.
+std::optional<QString> xdotool(const QStringList& args, int timeoutMs = 5000);
+
+// Polls until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
+
+// What the tests need from the machine; empty when all is there.
+QString missingTools();
+
+// Saves a picture of the whole screen; the file's path, or empty.
+QString saveScreenshot(const QString& name);
+
+// The centre of a tab of the window, in window pixels. Tabs are as wide as
+// their captions, so they are measured on a window built here in this process
+// (same fonts and style as the program) on the folder's language files.
+QPoint tabCentre(const ProgramFolder& folder, int page);
+
+// A stand-in for "Tavorin - Spielen.exe": a script that writes what it saw
+// into a marker file and then stays running for a while.
+struct GameMarker {
+  QString currentFolder;
+  QStringList arguments;
+  bool settingsThere = false;  // daten/settings.game existed when it started
+  bool musicThere = false;     // daten/musik.txt existed when it started
+  qint64 pid = 0;
+};
+class StandInGame {
+ public:
+  // stayRunningSeconds: how long the game keeps running after its mark.
+  explicit StandInGame(const ProgramFolder& folder, int stayRunningSeconds = 0);
+  ~StandInGame();  // stops a game still running
+  // The marker once written (bounded wait); nullopt when the game never ran.
+  std::optional<GameMarker> waitForMarker(int timeoutMs = kFileTimeoutMs);
+  bool started() const;
+  bool stillRunning() const;  // after waitForMarker
+
+ private:
+  QTemporaryDir markerDir_;
+  QString markerPath_;
+  mutable std::optional<GameMarker> marker_;
+};
+
+// One run of the program copied into a program folder.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const ProgramFolder& folder);
+  ~RunningProgram();  // ends a program still running
+
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  // Before start: the folder the program is started from, and a folder put
+  // first on its PATH.
+  void setWorkingDirectory(const QString& folder) { workingDirectory_ = folder; }
+  void prependToPath(const QString& folder) { pathFirst_ = folder; }
+
+  bool start();
+  qint64 pid() const { return pid_; }
+
+  // A shown window of this program titled exactly `title`: its id, or empty
+  // when none appeared in time.
+  QString waitForWindow(const QString& title, int timeoutMs = kWindowTimeoutMs);
+  // A shown window of this program titled `title` right now.
+  bool hasWindow(const QString& title);
+  bool waitForWindowGone(const QString& title, int timeoutMs = kWindowTimeoutMs);
+
+  // Every shown window of this program.
+  QStringList visibleWindows();
+
+  // Gives the window the keyboard focus, then presses keys / types text
+  // through the X server, as a keyboard would.
+  bool key(const QString& window, const QStringList& keys);
+  // Keys to whatever holds the keyboard now, such as an open drop-down list.
+  bool key(const QStringList& keys);
+  bool type(const QString& window, const QString& text);
+  // A left click at a point of the window, in window pixels.
+  bool click(const QString& window, QPoint at);
+
+  bool waitForEnd(int timeoutMs = kEndTimeoutMs);
+  bool isRunning();
+  int exitCode() const { return process_.exitCode(); }
+  QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
+  QString output() const;  // what the program wrote to stdout and stderr
+
+ private:
+  bool focus(const QString& window);
+  QString programFolder_;
+  QString executable_;
+  QString workingDirectory_;
+  QString pathFirst_;
+  QTemporaryDir logDir_;
+  QProcess process_;
+  qint64 pid_ = 0;
+};
+
+// Base of the end-to-end tests: checks the machine, and on a failure saves a
+// screenshot and shows what each program wrote before ending it.
+class E2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new run of the program in the folder (started with start()).
+  RunningProgram& program(const ProgramFolder& folder);
+
+ private:
+  std::vector<std::unique_ptr<RunningProgram>> programs_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,73 @@
+// The speed field of the real window: entered by a mouse click, typed into,
+// and corrected however the focus leaves it before the save.
+
+#include "e2e_support.h"
+#include "windowfixture.h"
+
+using namespace e2e;
+
+enum class Leave { TabThenÜbernehmen, ClickÜbernehmen, Enter };
+
+struct SpeedCase {
+  const char* name;
+  const char* typed;
+  Leave leave;
+  const char* saved;  // line 1 of settings.game
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedField : public E2eTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
+  const SpeedCase& c = GetParam();
+  ProgramFolder folder;
+  QStringList settings = validSettings();
+  settings[0] = "7";
+  folder.write("settings.game", settings);
+  const QByteArray before = folder.bytes("settings.game");
+  StandInGame game(folder);
+
+  RunningProgram& run = program(folder);
+  ASSERT_TRUE(run.start());
+  const QString window = run.waitForWindow(kGermanTitle);
+  ASSERT_FALSE(window.isEmpty());
+
+  // Entering by a click selects the whole "7", so the typed text replaces it.
+  ASSERT_TRUE(run.click(window, place::txtgeschw.centre()));
+  ASSERT_TRUE(run.type(window, c.typed));
+  switch (c.leave) {
+    case Leave::TabThenÜbernehmen:
+      ASSERT_TRUE(run.key(window, {"Tab"}));
+      ASSERT_TRUE(run.click(window, place::cmdübernehmen.centre()));
+      break;
+    case Leave::ClickÜbernehmen:
+      ASSERT_TRUE(run.click(window, place::cmdübernehmen.centre()));
+      break;
+    case Leave::Enter:
+      ASSERT_TRUE(run.key(window, {"Return"}));
+      break;
+  }
+
+  ASSERT_TRUE(waitUntil([&] { return folder.bytes("settings.game") != before; }, kFileTimeoutMs))
+      << "nothing was saved";
+  const QStringList lines = folder.lines("settings.game");
+  ASSERT_EQ(lines.size(), 20);
+  EXPECT_EQ(lines[0], c.saved);
+
+  if (c.leave == Leave::Enter) {
+    EXPECT_TRUE(run.waitForEnd()) << "Enter did not start the game and end";
+    EXPECT_TRUE(game.waitForMarker()) << "the game was not started";
+  } else {
+    EXPECT_TRUE(run.hasWindow(kGermanTitle)) << "Übernehmen closed the window";
+    EXPECT_FALSE(game.started());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, SpeedField,
+    ::testing::Values(SpeedCase{"FiftyThenTab", "50", Leave::TabThenÜbernehmen, "20"},
+                      SpeedCase{"FiftyThenClick", "50", Leave::ClickÜbernehmen, "20"},
+                      SpeedCase{"FiftyThenEnter", "50", Leave::Enter, "20"},
+                      SpeedCase{"InsideTheBounds", "3", Leave::TabThenÜbernehmen, "3"}),
+    [](const auto& info) { return std::string(info.param.name); });

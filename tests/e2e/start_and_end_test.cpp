@@ -1,0 +1,125 @@
+// The real program on a first start and a later one: the missing-language
+// message before the window, ending without a save, and Enter starting the
+// game after saving.
+
+#include <QDir>
+
+#include "e2e_support.h"
+#include "windowfixture.h"
+
+using namespace e2e;
+
+namespace {
+
+const QString kSettings = QStringLiteral("settings.game");
+const QString kMusic = QStringLiteral("musik.txt");
+
+QStringList datenListing(const ProgramFolder& folder) {
+  return QDir(folder.daten())
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+struct EndCase {
+  const char* name;
+  bool firstStart;  // no settings.game, no musik.txt
+  bool byEsc;       // else a click on Abbrechen
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndWithoutSaving : public E2eTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndWithoutSaving, LeavesDatenAsItWas) {
+  const EndCase& c = GetParam();
+  ProgramFolder folder;
+  if (!c.firstStart) {
+    // Lines ended by LF alone: a save, even of the same values, would show.
+    folder.writeBytes(kSettings, validSettings().join('\n').toLatin1() + '\n');
+    folder.writeBytes(kMusic, "1\n/musik/lied eins.mid\n");
+  }
+  const QByteArray settingsBefore = folder.bytes(kSettings);
+  const QByteArray musicBefore = folder.bytes(kMusic);
+  const QStringList listingBefore = datenListing(folder);
+
+  RunningProgram& run = program(folder);
+  ASSERT_TRUE(run.start());
+  if (c.firstStart) {
+    const QString message = run.waitForWindow(kMessageTitle);
+    ASSERT_FALSE(message.isEmpty()) << "no missing-language message on a first start";
+    EXPECT_EQ(run.visibleWindows(), QStringList{message}) << "the message comes before the window";
+    ASSERT_TRUE(run.key(message, {"Return"}));
+  }
+  const QString window = run.waitForWindow(kGermanTitle);
+  ASSERT_FALSE(window.isEmpty());
+  EXPECT_EQ(run.visibleWindows(), QStringList{window}) << "a message besides the window";
+
+  if (c.byEsc)
+    ASSERT_TRUE(run.key(window, {"Escape"}));
+  else
+    ASSERT_TRUE(run.click(window, place::cmdexit.centre()));
+  ASSERT_TRUE(run.waitForEnd()) << "the program did not end";
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0);
+
+  EXPECT_EQ(datenListing(folder), listingBefore);
+  EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusic), musicBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, EndWithoutSaving,
+                         ::testing::Values(EndCase{"FirstStartEsc", true, true},
+                                           EndCase{"FirstStartAbbrechen", true, false},
+                                           EndCase{"SavedBeforeEsc", false, true},
+                                           EndCase{"SavedBeforeAbbrechen", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class StartAndEnd : public E2eTest {};
+
+TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
+  ProgramFolder folder;
+  StandInGame game(folder);
+
+  // First run: the message, then Esc; nothing written, no game.
+  {
+    RunningProgram& run = program(folder);
+    ASSERT_TRUE(run.start());
+    const QString message = run.waitForWindow(kMessageTitle);
+    ASSERT_FALSE(message.isEmpty());
+    ASSERT_TRUE(run.key(message, {"Return"}));
+    const QString window = run.waitForWindow(kGermanTitle);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(run.key(window, {"Escape"}));
+    ASSERT_TRUE(run.waitForEnd());
+    EXPECT_FALSE(folder.exists(kSettings));
+    EXPECT_FALSE(folder.exists(kMusic));
+    EXPECT_FALSE(game.started());
+  }
+
+  // Second run: still no settings, so the message again; Enter then presses
+  // "Spiel starten".
+  RunningProgram& run = program(folder);
+  ASSERT_TRUE(run.start());
+  const QString message = run.waitForWindow(kMessageTitle);
+  ASSERT_FALSE(message.isEmpty());
+  ASSERT_TRUE(run.key(message, {"Return"}));
+  const QString window = run.waitForWindow(kGermanTitle);
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(run.key(window, {"Return"}));
+  ASSERT_TRUE(run.waitForEnd()) << "the program did not end after starting the game";
+  EXPECT_EQ(run.exitCode(), 0);
+
+  const QByteArray settings = folder.bytes(kSettings);
+  EXPECT_EQ(settings.count("\r\n"), 20);
+  EXPECT_EQ(settings.count('\n'), 20) << "a line not ended by CR LF";
+  EXPECT_TRUE(settings.endsWith("\r\n"));
+  const QStringList lines = folder.lines(kSettings);
+  ASSERT_EQ(lines.size(), 20);
+  EXPECT_EQ(lines[16], "german.lng");
+  EXPECT_EQ(folder.bytes(kMusic), QByteArray("0\r\n"));
+
+  const auto marker = game.waitForMarker();
+  ASSERT_TRUE(marker) << "the game was not started";
+  EXPECT_TRUE(marker->settingsThere && marker->musicThere) << "the game started before the save";
+}

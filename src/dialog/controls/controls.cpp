@@ -1,5 +1,6 @@
 #include "dialog/controls/controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -173,11 +174,15 @@ void TextBox::setSelLength(int length) {
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   keepSelection_ = false;
-  if (!isControlFocusMove(e->reason())) return;
+  holdWhileInactive(false);
+  if (isControlFocusMove(e->reason())) enter(e->reason() == Qt::MouseFocusReason);
+}
+
+void TextBox::enter(bool byMouse) {
   handlerSelected_ = false;
   emit GotFocus();
   // Keep only what a handler set; a plain click still places the cursor.
-  if (e->reason() == Qt::MouseFocusReason && handlerSelected_) {
+  if (byMouse && handlerSelected_) {
     keepSelection_ = true;
     selStart_ = hasSelectedText() ? selectionStart() : cursorPosition();
     selLength_ = selectionLength();
@@ -192,7 +197,34 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   keepSelection_ = false;
-  if (isControlFocusMove(e->reason())) emit LostFocus();
+  if (isControlFocusMove(e->reason()))
+    emit LostFocus();
+  else if (e->reason() == Qt::ActiveWindowFocusReason)
+    holdWhileInactive(true);
+}
+
+// A click from another program moves the focus of the inactive window
+// without any focus event (the activation follows later, or not at all
+// without a window manager): watch for it while this box holds that focus.
+void TextBox::holdWhileInactive(bool hold) {
+  if (hold == heldWhileInactive_) return;
+  heldWhileInactive_ = hold;
+  if (hold)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event) {
+  // Qt has moved the focus before the press reaches any control, so this
+  // runs before the handler of the control clicked.
+  if (heldWhileInactive_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate) &&
+      window()->focusWidget() != this) {
+    holdWhileInactive(false);
+    emit LostFocus();
+  }
+  return QLineEdit::eventFilter(watched, event);
 }
 
 void TextBox::restoreSelection() {
@@ -204,6 +236,11 @@ void TextBox::restoreSelection() {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
+  // Clicked from another program: the focus came here with no focus event.
+  if (!isActiveWindow() && !heldWhileInactive_ && window()->focusWidget() == this) {
+    holdWhileInactive(true);
+    enter(true);
+  }
   QLineEdit::mousePressEvent(e);
   if (keepSelection_) restoreSelection();
 }

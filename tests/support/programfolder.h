@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
 
 class ProgramFolder {
  public:
@@ -36,3 +37,11 @@ class ProgramFolder {
 
 // The shipped language files' folder.
 QString shippedDaten();
+
+// Readable test failures for Qt's strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << '"' << s.toStdString() << "\", ";
+  *os << '}';
+}

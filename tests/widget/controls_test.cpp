@@ -547,7 +547,10 @@ TEST(TabControlTest, PagesLieBelowTheRowAndOnlyTheCurrentIsShown) {
   };
   EXPECT_EQ(tabs->currentPage(), 0);
   EXPECT_EQ(shown(), std::vector<int>{0});
-  EXPECT_EQ(tabs->tabBar()->geometry(), QRect(0, 0, 300, 35));
+  // The tabs stand on the page frame: the bar ends where the pages begin.
+  EXPECT_EQ(tabs->tabBar()->geometry().bottom() + 1, 35);
+  EXPECT_GE(tabs->tabBar()->geometry().top(), 0);
+  EXPECT_EQ(tabs->tabBar()->width(), 300);
   onFirst->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(onFirst->hasFocus());
   EXPECT_FALSE(reachedByTab(onSecond)) << "a control on a hidden page took the focus";

@@ -382,7 +382,9 @@ void TabControl::setCurrentPage(int index) {
 void TabControl::resizeEvent(QResizeEvent*) { layoutPages(); }
 
 void TabControl::layoutPages() {
-  bar_->setGeometry(0, 0, width(), rowHeight_);
+  // The tabs sit on the page frame, at the bottom of their row.
+  const int barHeight = qMin(rowHeight_, bar_->sizeHint().height());
+  bar_->setGeometry(0, rowHeight_ - barHeight, width(), barHeight);
   const QRect area(0, rowHeight_, width(), qMax(0, height() - rowHeight_));
   for (QWidget* page : pages_) page->setGeometry(area);
 }

@@ -20,7 +20,9 @@ std::optional<quint32> QtDialogService::chooseColor(QWidget* parent, const QStri
 
 std::optional<QString> QtDialogService::chooseOpenFile(QWidget* parent, const QString& title,
                                                        const QString& qtFilter) {
-  const QString name = QFileDialog::getOpenFileName(parent, title, QString(), qtFilter);
+  // The language file's descriptions name their patterns already.
+  const QString name = QFileDialog::getOpenFileName(parent, title, QString(), qtFilter, nullptr,
+                                                    QFileDialog::HideNameFilterDetails);
   if (name.isEmpty()) return std::nullopt;  // cancelled
   return name;
 }

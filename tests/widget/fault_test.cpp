@@ -61,12 +61,24 @@ struct Account {
   gid_t gid;
 };
 
+// Only where setpriv can really drop to it (a container may lack CAP_SETUID).
 std::optional<Account> unprivilegedAccount() {
-  const passwd* user = getpwnam("nobody");
-  const group* grp = getgrnam("nogroup");
-  if (!grp) grp = getgrnam("nobody");
-  if (!user || !grp) return std::nullopt;
-  return Account{user->pw_uid, grp->gr_gid};
+  static const std::optional<Account> account = []() -> std::optional<Account> {
+    const passwd* user = getpwnam("nobody");
+    const group* grp = getgrnam("nogroup");
+    if (!grp) grp = getgrnam("nobody");
+    if (!user || !grp) return std::nullopt;
+    const Account a{user->pw_uid, grp->gr_gid};
+    QProcess probe;
+    probe.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(a.uid), QStringLiteral("--regid=%1").arg(a.gid),
+                 QStringLiteral("--clear-groups"), QStringLiteral("true")});
+    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+      return std::nullopt;
+    return a;
+  }();
+  return account;
 }
 
 void chownTree(const QString& root, const Account& a) {
@@ -200,7 +212,7 @@ class FailingDisk : public testing::TestWithParam<FaultCase> {};
 TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   const FaultCase& c = GetParam();
   if (c.runner == Runner::Unprivileged && geteuid() == 0 && !unprivilegedAccount())
-    GTEST_SKIP() << "no unprivileged account to run as";
+    GTEST_SKIP() << "cannot run as an unprivileged user here (nobody, setpriv)";
   ProgramFolder folder;
   folder.write(kSettings, kOldSettings);
   folder.write(kMusic, kOldMusic);

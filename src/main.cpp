@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QWindow>
-#include <cstdlib>
 
 #include "dialog/form1.h"
+
+#ifdef TAVORIN_STARTUP_PROBE
+#include "exit_when_shown.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,14 +12,9 @@ int main(int argc, char** argv) {
   // A failure may already have ended the program while loading.
   if (window.hasEnded()) return 0;
   window.show();
-  // For tools/startup-ratio.sh: with TAVORIN_EXIT_WHEN_SHOWN set, end at once
-  // when the window is exposed and painted, so that start-up can be timed
-  // from outside; bench/bare_dialog.cpp does the same.
-  if (qEnvironmentVariableIsSet("TAVORIN_EXIT_WHEN_SHOWN")) {
-    const QDeadlineTimer deadline(10000);
-    while (!window.windowHandle()->isExposed() && !deadline.hasExpired()) app.processEvents();
-    app.processEvents();  // the first paint
-    std::_Exit(0);
-  }
+#ifdef TAVORIN_STARTUP_PROBE
+  // The benchmark's build of this program, timed against a bare dialog.
+  exitWhenShown(window);
+#endif
   return app.exec();
 }

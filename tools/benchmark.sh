@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --target tavorin_benchmark bare_dialog tavorin_einstellungen
+cmake --build build-bench --target tavorin_benchmark bare_dialog tavorin_startup_probe
 echo
 build-bench/bench/tavorin_benchmark
 echo

@@ -7,10 +7,10 @@
 #
 # Both programs are copied into a temporary program folder whose daten holds
 # the shipped language files and a settings.game naming german.lng, so that no
-# message box comes before the window. With TAVORIN_EXIT_WHEN_SHOWN set, each
-# ends right after its window is exposed and painted (src/main.cpp,
-# bench/bare_dialog.cpp); a run is the whole life of the process, timed here
-# the same way for both. The display is a private Xvfb server when xvfb-run is
+# message box comes before the window. The program is its probe build (its own
+# main, built with TAVORIN_STARTUP_PROBE); it and the bare dialog end right
+# after their window is exposed and painted (bench/exit_when_shown.h). A run is
+# the whole life of the process, timed here the same way for both. The display is a private Xvfb server when xvfb-run is
 # there and no DISPLAY is set; STARTUP_PLATFORM=offscreen uses Qt's offscreen
 # platform instead.
 set -euo pipefail
@@ -18,7 +18,7 @@ self=$(readlink -f "$0")
 build=$(readlink -f "${1:-$(dirname "$self")/../build-bench}")
 runs=${2:-41}
 cd "$(dirname "$self")/.."
-program="$build/tavorin_einstellungen"
+program="$build/bench/tavorin_startup_probe"
 bare="$build/bench/bare_dialog"
 for f in "$program" "$bare"; do
   [ -x "$f" ] || { echo "missing $f: build it first (tools/benchmark.sh)" >&2; exit 1; }
@@ -44,7 +44,7 @@ printf '%s\r\n' 2 'C:\Musik\eins.mp3' 'C:\Musik\zwei.mp3' >"$folder/daten/musik.
 time_one() {
   local start end
   start=$EPOCHREALTIME
-  if ! TAVORIN_EXIT_WHEN_SHOWN=1 timeout 30 "$1" >/dev/null 2>&1; then
+  if ! timeout 30 "$1" >/dev/null 2>&1; then
     echo "$1 did not end after showing its window" >&2
     return 1
   fi
@@ -56,11 +56,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 export LC_ALL=C  # EPOCHREALTIME with a decimal point
 # Once each unmeasured: libraries and fonts in the cache for both alike.
-time_one "$folder/tavorin_einstellungen" >/dev/null
+time_one "$folder/tavorin_startup_probe" >/dev/null
 time_one "$folder/bare_dialog" >/dev/null
 program_times=() bare_times=()
 for ((i = 0; i < runs; i++)); do
-  program_times+=("$(time_one "$folder/tavorin_einstellungen")")
+  program_times+=("$(time_one "$folder/tavorin_startup_probe")")
   bare_times+=("$(time_one "$folder/bare_dialog")")
 done
 p=$(printf '%s\n' "${program_times[@]}" | median)

@@ -122,11 +122,8 @@ StandInGame::StandInGame(const ProgramFolder& folder, int stayRunningSeconds) {
                        "} > \"$marker.part\" && mv \"$marker.part\" \"$marker\"\n")
                        .arg(markerPath_);
   if (stayRunningSeconds > 0) script += QStringLiteral("exec sleep %1\n").arg(stayRunningSeconds);
-  QFile file(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")));
-  if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+  if (!writeScript(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")), script))
     ADD_FAILURE() << "cannot write the stand-in game";
-  file.close();
-  file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
 StandInGame::~StandInGame() {

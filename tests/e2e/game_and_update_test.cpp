@@ -47,11 +47,8 @@ TEST_F(GameAndUpdate, UpdateHandsTheAddressToTheDefaultHandlerOnEachClick) {
   // Without a desktop session Qt hands web addresses to xdg-open from PATH.
   QTemporaryDir handler;
   const QString log = QDir(handler.path()).filePath("opened");
-  QFile script(QDir(handler.path()).filePath("xdg-open"));
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log).toUtf8());
-  script.close();
-  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  ASSERT_TRUE(writeScript(QDir(handler.path()).filePath("xdg-open"),
+                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(log)));
   const auto opened = [&] {
     QFile file(log);
     return file.open(QIODevice::ReadOnly)

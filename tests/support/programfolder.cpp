@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <stdexcept>
 
 #include "files/textfile.h"
@@ -52,6 +53,29 @@ void ProgramFolder::remove(const QString& name) const {
     QDir(info.filePath()).removeRecursively();
   else
     QFile::remove(info.filePath());
+}
+
+bool writeScript(const QString& path, const QString& body) {
+  QFile script(path);
+  if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate) || script.write(body.toUtf8()) < 0)
+    return false;
+  script.close();
+  // 0755: the fault tests run the program as another user.
+  return script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                               QFileDevice::ExeOther);
+}
+
+void ProgramFolder::placeStandInGame() const {
+  if (!writeScript(QDir(path()).filePath(QStringLiteral("Tavorin - Spielen.exe")),
+                   QStringLiteral("#!/bin/sh\n: > \"$(dirname \"$0\")/game-started\"\n")))
+    throw std::runtime_error("cannot write the stand-in game");
+}
+
+bool ProgramFolder::gameStarted(int waitMs) const {
+  const QString mark = QDir(path()).filePath(QStringLiteral("game-started"));
+  return QTest::qWaitFor([&] { return QFile::exists(mark); }, waitMs) || QFile::exists(mark);
 }
 
 void ProgramFolder::writeLanguage(const QString& name, const QString& tag, int n) const {

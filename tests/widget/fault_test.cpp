@@ -34,7 +34,6 @@ namespace {
 
 const QString kSettings = QStringLiteral("settings.game");
 const QString kMusic = QStringLiteral("musik.txt");
-const QString kGameMark = QStringLiteral("game-started");
 // The message of a load that could not read line 17 of settings.game.
 const char* const kLanguageMissing = "Die Sprachdatei wurde nicht gefunden.";
 
@@ -162,21 +161,6 @@ QByteArray entry(const std::map<QString, QByteArray>& files, const QString& name
   return it == files.end() ? QByteArray("<none>") : it->second;
 }
 
-// A stand-in game that leaves a mark beside itself when it starts.
-void placeStandInGame(const ProgramFolder& folder) {
-  QFile script(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")));
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write("#!/bin/sh\n: > \"$(dirname \"$0\")/game-started\"\n");
-  script.close();
-  setMode(script.fileName(), 0755);
-}
-
-bool gameStarted(const ProgramFolder& folder, int waitMs) {
-  const QString mark = QDir(folder.path()).filePath(kGameMark);
-  for (int waited = 0; !QFile::exists(mark) && waited < waitMs; waited += 50) QTest::qWait(50);
-  return QFile::exists(mark);
-}
-
 QString nativeDatenFile(const ProgramFolder& folder, const QString& name) {
   return QDir::toNativeSeparators(folder.datenFile(name));
 }
@@ -216,7 +200,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   ProgramFolder folder;
   folder.write(kSettings, kOldSettings);
   folder.write(kMusic, kOldMusic);
-  placeStandInGame(folder);
+  folder.placeStandInGame();
   if (c.runner == Runner::Unprivileged && geteuid() == 0)
     ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
   ASSERT_NO_FATAL_FAILURE(c.spoil(folder));
@@ -247,7 +231,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   if (!c.failing) {
     EXPECT_TRUE(pressMessages.isEmpty()) << str(pressMessages.join("\n---\n"));
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(gameStarted(folder, 5000));
+    EXPECT_TRUE(folder.gameStarted(5000));
     EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not renewed";
     EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
   } else {
@@ -256,7 +240,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_TRUE(pressMessages[0].contains(named)) << "should name " << str(named) << ":\n"
                                                   << str(pressMessages[0]);
     EXPECT_FALSE(ended);
-    EXPECT_FALSE(gameStarted(folder, 300));
+    EXPECT_FALSE(folder.gameStarted(300));
     // settings.game, written last, is old in every failing case; musik.txt
     // too unless it was written before the failure.
     if (before.count(kSettings)) EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));

@@ -54,9 +54,8 @@ QString gamePath(const ProgramFolder& folder) {
 void writeStandInGame(const ProgramFolder& folder, int sleepSeconds,
                       QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner |
                                                        QFile::ExeOwner) {
-  QFile game(gamePath(folder));
-  ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  game.write(
+  ASSERT_TRUE(writeScript(
+      gamePath(folder),
       QStringLiteral("#!/bin/sh\n"
                      "dir=$(dirname -- \"$0\")\n"
                      "cp -- \"$dir/daten/settings.game\" \"$dir/seen-settings.game\" 2>/dev/null\n"
@@ -65,10 +64,8 @@ void writeStandInGame(const ProgramFolder& folder, int sleepSeconds,
                      "mv -- \"$dir/seen.tmp\" \"$dir/seen.txt\"\n"
                      "sleep %1\n"
                      ": > \"$dir/finished\"\n")
-          .arg(sleepSeconds)
-          .toUtf8());
-  game.close();
-  ASSERT_TRUE(game.setPermissions(permissions));
+          .arg(sleepSeconds)));
+  ASSERT_TRUE(QFile::setPermissions(gamePath(folder), permissions));
 }
 
 QByteArray contents(const QString& path) {

@@ -262,16 +262,7 @@ class NumberFieldEnterTest : public NumberFieldFocusTest,
 TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
   const EnterCase c = GetParam();
   NumberFieldWindow w;
-  // A stand-in for the game that leaves a mark where the test can see it.
-  const QString marker = QDir(w.folder.path()).filePath("game-started");
-  const QString game = QDir(w.folder.path()).filePath(launch::kGameProgram);
-  {
-    QFile script(game);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho started > '%1'\n").arg(marker).toUtf8());
-  }
-  ASSERT_TRUE(QFile::setPermissions(
-      game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeUser));
+  w.folder.placeStandInGame();
   ASSERT_TRUE(w.showActive());
   TextBox* box = w.field(c.field);
   w.clickInto(box);
@@ -284,8 +275,7 @@ TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
   EXPECT_EQ(saved[c.line - 1], c.saved);
   EXPECT_TRUE(w.dialogs.messages().isEmpty());
   EXPECT_TRUE(w.form->hasEnded());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000))
-      << "the game was not started";
+  EXPECT_TRUE(w.folder.gameStarted(5000)) << "the game was not started";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldEnterTest,

@@ -23,16 +23,6 @@ void changeEverything(Form1& f) {
   f.lstmusik->AddItem("C:\\Musik\\drei.mp3");
 }
 
-// A stand-in game that leaves a mark when it starts.
-void placeStandInGame(const ProgramFolder& folder) {
-  const QString path = QDir(folder.path()).filePath("Tavorin - Spielen.exe");
-  QFile script(path);
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/game-started\"\n");
-  script.close();
-  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-}
-
 }  // namespace
 
 struct EndCase {
@@ -117,7 +107,7 @@ class SaveThatCannotBeWritten : public WindowTest,
 TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   writeSettings(validSettings());
   const QByteArray before = folder.bytes("settings.game");
-  placeStandInGame(folder);
+  folder.placeStandInGame();
   Form1& f = open();
   f.txtgeschw->setText("3");
   GetParam().spoil(folder, f);
@@ -132,8 +122,7 @@ TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages().size(), 2);
   EXPECT_FALSE(f.hasEnded());
-  QTest::qWait(300);
-  EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("game-started")));
+  EXPECT_FALSE(folder.gameStarted(300));
   if (GetParam().oldSettingsKept) EXPECT_EQ(folder.bytes("settings.game"), before);
 }
 
@@ -159,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());
-  placeStandInGame(folder);
+  folder.placeStandInGame();
   Form1& f = open();
   f.txtgeschw->setText("4");
   QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
@@ -167,7 +156,5 @@ TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   EXPECT_TRUE(f.hasEnded());
   EXPECT_EQ(savedSettings()[0], "4");
   EXPECT_TRUE(folder.exists("musik.txt"));
-  const QString mark = QDir(folder.path()).filePath("game-started");
-  for (int i = 0; i < 50 && !QFile::exists(mark); ++i) QTest::qWait(50);
-  EXPECT_TRUE(QFile::exists(mark));
+  EXPECT_TRUE(folder.gameStarted(5000));
 }

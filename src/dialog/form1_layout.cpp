@@ -163,9 +163,8 @@ void fill(ComboBox* box, const auto& entries) {
 
 void Form1::createControls() {
   setWindowTitle(QStringLiteral("Einstellungen"));
-  setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
-  // Resizable by its border is not worth a layout that never moves: the
-  // window keeps its drawn size; no maximise button.
+  // Resizable by its border, but there is no layout: nothing moves or grows.
+  resize(px(kClientWidthTwips), px(kClientHeightTwips));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));

@@ -19,6 +19,15 @@ QStringList datenListing(const ProgramFolder& folder) {
       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Starts the program on a first start: the missing-language message comes
+// first, Return closes it, and the window follows. Returns the window.
+QString startPastTheMessage(RunningProgram& run) {
+  if (!run.start()) return {};
+  const QString message = run.waitForWindow(kMessageTitle);
+  if (message.isEmpty() || !run.key(message, {"Return"})) return {};
+  return run.waitForWindow(kGermanTitle);
+}
+
 }  // namespace
 
 struct EndCase {
@@ -84,11 +93,7 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   // First run: the message, then Esc; nothing written, no game.
   {
     RunningProgram& run = program(folder);
-    ASSERT_TRUE(run.start());
-    const QString message = run.waitForWindow(kMessageTitle);
-    ASSERT_FALSE(message.isEmpty());
-    ASSERT_TRUE(run.key(message, {"Return"}));
-    const QString window = run.waitForWindow(kGermanTitle);
+    const QString window = startPastTheMessage(run);
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(run.key(window, {"Escape"}));
     ASSERT_TRUE(run.waitForEnd());
@@ -100,11 +105,7 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   // Second run: still no settings, so the message again; Enter then presses
   // "Spiel starten".
   RunningProgram& run = program(folder);
-  ASSERT_TRUE(run.start());
-  const QString message = run.waitForWindow(kMessageTitle);
-  ASSERT_FALSE(message.isEmpty());
-  ASSERT_TRUE(run.key(message, {"Return"}));
-  const QString window = run.waitForWindow(kGermanTitle);
+  const QString window = startPastTheMessage(run);
   ASSERT_FALSE(window.isEmpty());
   ASSERT_TRUE(run.key(window, {"Return"}));
   ASSERT_TRUE(run.waitForEnd()) << "the program did not end after starting the game";

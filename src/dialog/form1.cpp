@@ -24,10 +24,6 @@ const QString kFallbackLanguage = QStringLiteral("german.lng");
 const QString kErrorTitle = QStringLiteral("Fehler");
 constexpr quint32 kWarningRed = 255;
 constexpr int kMusicWarningAbove = 5;
-// Entries of the lists that the language file fills.
-constexpr int kStrengthEntries = 5;
-constexpr int kDisplayModeEntries = 3;
-constexpr int kControlModeEntries = 3;
 
 // A typed number under the player's regional settings: digits, a sign and
 // the decimal separator, no thousands grouping.
@@ -183,9 +179,9 @@ void Form1::bindTexts() {
         if (itemData) list->setItemData(k, k);
       }
   };
-  refill({cboki}, 17, kStrengthEntries, true);
-  refill({cbobild}, 22, kDisplayModeEntries, false);
-  refill({cbosp2man, cbosp1man}, 26, kControlModeEntries, true);
+  refill({cboki}, 17, kComputerStrengths, true);
+  refill({cbobild}, 22, kDisplayModes, false);
+  refill({cbosp2man, cbosp1man}, 26, kControlModes, true);
 }
 
 void Form1::applyHeldPositions(const StoredSettings& s) {
@@ -200,10 +196,10 @@ void Form1::applyHeldPositions(const StoredSettings& s) {
     }
     if (!list->setListIndex(position)) list->setListIndex(0);
   };
-  select(cboki, kStrengthEntries, s.computerStrengthPosition);
-  select(cbobild, kDisplayModeEntries, s.displayModePosition);
-  select(cbosp2man, kControlModeEntries, s.player2Mode);
-  select(cbosp1man, kControlModeEntries, s.player1Mode);
+  select(cboki, kComputerStrengths, s.computerStrengthPosition);
+  select(cbobild, kDisplayModes, s.displayModePosition);
+  select(cbosp2man, kControlModes, s.player2Mode);
+  select(cbosp1man, kControlModes, s.player1Mode);
 }
 
 void Form1::bindToolTips() {
@@ -376,10 +372,10 @@ void Form1::cbosprache_Click() {
 }
 
 void Form1::selectLanguageInUse() {
-  const QList<LanguageEntry> languages = listLanguages(datenFolder());
+  const QStringList names = languageFileNames(datenFolder());
   int position = -1;
-  for (int k = 0; k < languages.size() && k < cbosprache->ListCount(); ++k)
-    if (languages[k].fileName == sprachdatei) position = k;
+  for (int k = 0; k < names.size() && k < cbosprache->ListCount(); ++k)
+    if (names[k] == sprachdatei) position = k;
   wirdgeladen = true;
   cbosprache->setListIndex(position);
   wirdgeladen = false;

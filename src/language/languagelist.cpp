@@ -6,9 +6,13 @@ namespace {
 const QString kPattern = QStringLiteral(".lng");
 }
 
+QStringList languageFileNames(const QString& datenFolder) {
+  return files::listFiles(datenFolder, kPattern);
+}
+
 QList<LanguageEntry> listLanguages(const QString& datenFolder) {
   QList<LanguageEntry> entries;
-  for (const QString& name : files::listFiles(datenFolder, kPattern)) {
+  for (const QString& name : languageFileNames(datenFolder)) {
     const files::ReadResult read = files::readLines(datenFolder, name);
     entries.append({name, read.ok && !read.lines.isEmpty() ? read.lines.first() : QString()});
   }
@@ -16,7 +20,7 @@ QList<LanguageEntry> listLanguages(const QString& datenFolder) {
 }
 
 QString languageFileAt(const QString& datenFolder, int index) {
-  const QStringList names = files::listFiles(datenFolder, kPattern);
+  const QStringList names = languageFileNames(datenFolder);
   const int position = index < 0 ? 0 : index;
   return position < names.size() ? names[position] : QString();
 }

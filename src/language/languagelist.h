@@ -14,6 +14,9 @@ struct LanguageEntry {
 
 QList<LanguageEntry> listLanguages(const QString& datenFolder);
 
+// The names of the language files, in listing order.
+QStringList languageFileNames(const QString& datenFolder);
+
 // The file name at position index of a new listing: the first file for -1,
 // and the empty name for a position past the last file (or with no file).
 QString languageFileAt(const QString& datenFolder, int index);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kStrengths = 5;
-constexpr int kDisplayModes = 3;
 constexpr quint32 kLargestColour = 0xFFFFFF;
 
 QString keyLine(const std::optional<int>& code) { return QString::number(code.value_or(0)); }
@@ -68,7 +66,7 @@ StoredSettings StoredSettings::fromLines(const QStringList& lines) {
 
   StoredSettings s;
   s.speed = line[0];
-  s.computerStrengthPosition = heldPosition(line[1], kStrengths);
+  s.computerStrengthPosition = heldPosition(line[1], kComputerStrengths);
   s.misses = line[2];
   s.player1Mode = heldMode(line[3]);
 

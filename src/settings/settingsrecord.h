@@ -7,6 +7,12 @@
 #include <array>
 #include <optional>
 
+// Entries of the lists whose positions the record stores and the language
+// file fills.
+inline constexpr int kComputerStrengths = 5;
+inline constexpr int kDisplayModes = 3;
+inline constexpr int kControlModes = 3;
+
 // The values as the window holds them when it saves.
 struct SettingsRecord {
   QString speed;                    // 1

@@ -14,6 +14,7 @@
 
 #include "dialog/form1.h"
 #include "files/textfile.h"
+#include "settings/settingsrecord.h"
 
 namespace {
 
@@ -44,10 +45,23 @@ class ProgramFolder {
     const QDir shipped(QStringLiteral(TAVORIN_SHIPPED_DATEN));
     for (const QString& name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
       QFile::copy(shipped.filePath(name), QDir(daten()).filePath(name));
-    files::writeLines(
-        daten(), QStringLiteral("settings.game"),
-        {"7", "3", "12", "1", "30", "32", "2",          "203", "205",   "1",
-         "4", "2", "0",  "1", "55", "0",  "german.lng", "1",   "65280", "C:\\Bilder\\feld.bmp"});
+    settings::SettingsToSave record;
+    record.speed = QStringLiteral("7");
+    record.computerStrength = 3;
+    record.misses = QStringLiteral("12");
+    record.player1Mode = 1;
+    record.keyCodes = {30, 32, 203, 205};
+    record.player2Mode = 2;
+    record.stereo = 1;
+    record.resolution = 4;
+    record.displayMode = 2;
+    record.extras = 1;
+    record.volume = 55;
+    record.languageFile = QStringLiteral("german.lng");
+    record.backgroundKind = settings::BackgroundKind::FixedColour;
+    record.backgroundColour = 65280;
+    record.picturePath = QStringLiteral("C:\\Bilder\\feld.bmp");
+    files::writeLines(daten(), QStringLiteral("settings.game"), record.toLines());
     QStringList music{QStringLiteral("10")};
     for (int i = 1; i <= 10; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
     files::writeLines(daten(), QStringLiteral("musik.txt"), music);

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(read.entries.size() <= paths);
   FUZZ_CHECK(read.entries == lines.mid(1, read.entries.size()));
 
-  const std::optional<int> count = lines.isEmpty() ? std::nullopt : wholeNumber(lines.first());
+  const std::optional<int> count =
+      lines.isEmpty() ? std::nullopt : settings::wholeNumber(lines.first());
   if (count) {
     // A count of 0 or below reads no line; lines after the counted ones are ignored.
     FUZZ_CHECK(read.entries.size() == qMin<qsizetype>(qMax(0, *count), paths));

@@ -4,22 +4,26 @@
 #include "fuzzcheck.h"
 #include "settings/settingsrecord.h"
 
+using settings::Line;
+using settings::LoadedSettings;
+
 namespace {
 
-std::optional<QString> line(const QStringList& lines, int index) {
+std::optional<QString> line(const QStringList& lines, Line l) {
+  const qsizetype index = settings::lineIndex(l);
   return index < lines.size() ? std::optional<QString>(lines[index]) : std::nullopt;
 }
 
 // A value a control takes only within low..high; anything else leaves it alone.
-std::optional<int> numberWithin(const QStringList& lines, int index, int low, int high) {
-  const std::optional<QString> text = line(lines, index);
-  const std::optional<int> n = text ? wholeNumber(*text) : std::nullopt;
+std::optional<int> numberWithin(const QStringList& lines, Line l, int low, int high) {
+  const std::optional<QString> text = line(lines, l);
+  const std::optional<int> n = text ? settings::wholeNumber(*text) : std::nullopt;
   return n && *n >= low && *n <= high ? n : std::nullopt;
 }
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
-bool same(const StoredSettings& a, const StoredSettings& b) {
+bool same(const LoadedSettings& a, const LoadedSettings& b) {
   return a.speed == b.speed && a.computerStrengthPosition == b.computerStrengthPosition &&
          a.misses == b.misses && a.player1Mode == b.player1Mode && a.player2Mode == b.player2Mode &&
          a.keyCodes == b.keyCodes && a.stereo == b.stereo && a.resolution == b.resolution &&
@@ -33,43 +37,43 @@ bool same(const StoredSettings& a, const StoredSettings& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList lines = files::decodeLines(fuzzBytes(data, size));
-  const StoredSettings s = StoredSettings::fromLines(lines);
+  const LoadedSettings s = LoadedSettings::fromLines(lines);
 
   // Held positions always give a position their list can take (or none).
   FUZZ_CHECK(inRange(s.computerStrengthPosition, -1, 4));
   FUZZ_CHECK(inRange(s.player1Mode, -1, 2));
   FUZZ_CHECK(inRange(s.player2Mode, -1, 2));
   FUZZ_CHECK(inRange(s.displayModePosition, -1, 2));
-  FUZZ_CHECK(inRange(s.backgroundKind, 0, 2));
+  FUZZ_CHECK(inRange(int(s.backgroundKind), 0, 2));
   FUZZ_CHECK(s.backgroundColour <= 0xFFFFFFu);
 
   // Texts are taken unchanged; a line the file does not have changes nothing.
-  FUZZ_CHECK(s.speed == line(lines, 0));
-  FUZZ_CHECK(s.misses == line(lines, 2));
-  FUZZ_CHECK(s.languageFile == line(lines, 16));
-  FUZZ_CHECK(s.picturePath == line(lines, 19));
+  FUZZ_CHECK(s.speed == line(lines, Line::Speed));
+  FUZZ_CHECK(s.misses == line(lines, Line::Misses));
+  FUZZ_CHECK(s.languageFile == line(lines, Line::LanguageFile));
+  FUZZ_CHECK(s.picturePath == line(lines, Line::PicturePath));
 
   // Values are taken exactly when their control can hold them.
-  FUZZ_CHECK(s.stereo == numberWithin(lines, 9, 0, 2));
-  FUZZ_CHECK(s.resolution == numberWithin(lines, 10, -1, 5));
-  FUZZ_CHECK(s.autoStart == numberWithin(lines, 12, 0, 2));
-  FUZZ_CHECK(s.extras == numberWithin(lines, 13, 0, 2));
-  FUZZ_CHECK(s.volume == numberWithin(lines, 14, 0, 100));
-  FUZZ_CHECK(s.network == numberWithin(lines, 15, 0, 2));
+  FUZZ_CHECK(s.stereo == numberWithin(lines, Line::Stereo, 0, 2));
+  FUZZ_CHECK(s.resolution == numberWithin(lines, Line::Resolution, -1, 5));
+  FUZZ_CHECK(s.autoStart == numberWithin(lines, Line::AutoStart, 0, 2));
+  FUZZ_CHECK(s.extras == numberWithin(lines, Line::Extras, 0, 2));
+  FUZZ_CHECK(s.volume == numberWithin(lines, Line::Volume, 0, 100));
+  FUZZ_CHECK(s.network == numberWithin(lines, Line::Network, 0, 2));
 
   // Each key list is matched against the last key line the file gave so far.
-  const int keyLines[] = {4, 5, 7, 8};
   std::optional<int> current;
   bool anyRead = false;
   for (int k = 0; k < 4; ++k) {
-    if (keyLines[k] < lines.size()) {
+    if (const auto read = line(lines, settings::kKeyLines[k])) {
       anyRead = true;
-      current = wholeNumber(lines[keyLines[k]]);
+      current = settings::wholeNumber(*read);
     }
     FUZZ_CHECK(s.keyCodes[k] == (anyRead ? current : std::nullopt));
   }
 
   // Lines past the 20th are never looked at.
-  if (lines.size() > 20) FUZZ_CHECK(same(s, StoredSettings::fromLines(lines.mid(0, 20))));
+  if (lines.size() > settings::kLineCount)
+    FUZZ_CHECK(same(s, LoadedSettings::fromLines(lines.mid(0, settings::kLineCount))));
   return 0;
 }

@@ -90,8 +90,8 @@ void Form1::laden() {
   // A missing or unreadable settings file is passed over: every control
   // keeps what it has, and the held values give the first entries.
   const files::ReadResult settings = files::readLines(datenFolder(), kSettingsFile);
-  const StoredSettings stored =
-      StoredSettings::fromLines(settings.ok ? settings.lines : QStringList());
+  const settings::LoadedSettings stored =
+      settings::LoadedSettings::fromLines(settings.ok ? settings.lines : QStringList());
   applySettings(stored);
 
   // An empty name, a name that is no bare file name of daten, or a file that
@@ -109,14 +109,14 @@ void Form1::laden() {
   readMusicList();
 }
 
-void Form1::applySettings(const StoredSettings& s) {
+void Form1::applySettings(const settings::LoadedSettings& s) {
   if (s.speed) txtgeschw->setText(*s.speed);
   if (s.misses) txtmaxp->setText(*s.misses);
-  ComboBox* keyLists[] = {cbotastelsp1, cbotastersp1, cbotastelsp2, cbotastersp2};
+  const auto lists = keyLists();
   for (int k = 0; k < 4; ++k) {
     if (!s.keyCodes[k]) continue;
-    for (int i = 0; i < keyLists[k]->ListCount(); ++i)
-      if (keyLists[k]->ItemData(i) == *s.keyCodes[k]) keyLists[k]->setListIndex(i);
+    for (int i = 0; i < lists[k]->ListCount(); ++i)
+      if (lists[k]->ItemData(i) == *s.keyCodes[k]) lists[k]->setListIndex(i);
   }
   if (s.stereo) Check1->setValue(*s.stereo);
   if (s.resolution) cboauflösung->setListIndex(*s.resolution);
@@ -128,7 +128,7 @@ void Form1::applySettings(const StoredSettings& s) {
   if (s.languageFile) sprachdatei = *s.languageFile;
   if (s.picturePath) txtbildpfad->setText(*s.picturePath);
 
-  opthintergrund[s.backgroundKind]->setChecked(true);
+  opthintergrund[int(s.backgroundKind)]->setChecked(true);
   shpfarbe->setBackColor(s.backgroundColour);
   cd.Color = s.backgroundColour;
 }
@@ -179,12 +179,12 @@ void Form1::bindTexts() {
         if (itemData) list->setItemData(k, k);
       }
   };
-  refill({cboki}, 17, kComputerStrengths, true);
-  refill({cbobild}, 22, kDisplayModes, false);
-  refill({cbosp2man, cbosp1man}, 26, kControlModes, true);
+  refill({cboki}, 17, settings::kComputerStrengthCount, true);
+  refill({cbobild}, 22, settings::kDisplayModeCount, false);
+  refill({cbosp2man, cbosp1man}, 26, settings::kControlModeCount, true);
 }
 
-void Form1::applyHeldPositions(const StoredSettings& s) {
+void Form1::applyHeldPositions(const settings::LoadedSettings& s) {
   // When no language file could be read the lists keep the entries they had,
   // and the design-time display-mode list names only two. An empty entry
   // stands in for each one missing, so that every stored position is shown
@@ -196,10 +196,10 @@ void Form1::applyHeldPositions(const StoredSettings& s) {
     }
     if (!list->setListIndex(position)) list->setListIndex(0);
   };
-  select(cboki, kComputerStrengths, s.computerStrengthPosition);
-  select(cbobild, kDisplayModes, s.displayModePosition);
-  select(cbosp2man, kControlModes, s.player2Mode);
-  select(cbosp1man, kControlModes, s.player1Mode);
+  select(cboki, settings::kComputerStrengthCount, s.computerStrengthPosition);
+  select(cbobild, settings::kDisplayModeCount, s.displayModePosition);
+  select(cbosp2man, settings::kControlModeCount, s.player2Mode);
+  select(cbosp1man, settings::kControlModeCount, s.player1Mode);
 }
 
 void Form1::bindToolTips() {
@@ -272,6 +272,11 @@ void Form1::readMusicList() {
                .arg(path, music.problem));
 }
 
+// In the order of settings::kKeyLines.
+std::array<ComboBox*, 4> Form1::keyLists() const {
+  return {cbotastelsp1, cbotastersp1, cbotastelsp2, cbotastersp2};
+}
+
 void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusicWarningAbove); }
 
 // ----------------------------------------------------------------- saving
@@ -283,17 +288,14 @@ bool Form1::speichern() {
   for (int i = 0; i < lstmusik->ListCount(); ++i) music.append(lstmusik->List(i));
   if (!writeFile(kMusicFile, musicListLines(music))) return false;
 
-  SettingsRecord r;
-  const auto key = [](ComboBox* list) { return list->ItemData(list->ListIndex()); };
+  settings::SettingsToSave r;
   r.speed = txtgeschw->Text();
   r.computerStrength = cboki->ListIndex() + 1;
   r.misses = txtmaxp->Text();
   r.player1Mode = cbosp1man->ListIndex();
-  r.player1Left = key(cbotastelsp1);
-  r.player1Right = key(cbotastersp1);
   r.player2Mode = cbosp2man->ListIndex();
-  r.player2Left = key(cbotastelsp2);
-  r.player2Right = key(cbotastersp2);
+  const auto lists = keyLists();
+  for (int k = 0; k < 4; ++k) r.keyCodes[k] = lists[k]->ItemData(lists[k]->ListIndex());
   r.stereo = Check1->Value();
   r.resolution = cboauflösung->ListIndex();
   r.displayMode = cbobild->ListIndex() + 1;
@@ -303,7 +305,7 @@ bool Form1::speichern() {
   r.network = chknetgame->Value();
   r.languageFile = sprachdatei;
   for (int i = 0; i < 3; ++i)
-    if (opthintergrund[i]->isChecked()) r.backgroundKind = i;
+    if (opthintergrund[i]->isChecked()) r.backgroundKind = settings::BackgroundKind(i);
   r.backgroundColour = shpfarbe->BackColor();
   r.picturePath = txtbildpfad->Text();
   return writeFile(kSettingsFile, r.toLines());

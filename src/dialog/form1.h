@@ -17,7 +17,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
-struct StoredSettings;
+namespace settings {
+struct LoadedSettings;
+}
 
 struct Form1Options {
   // Ending the program leaves the event loop; tests keep running instead.
@@ -133,17 +135,18 @@ class Form1 : public QDialog {
   void createControls();  // the window's design, from one table
   void setCaption(QLabel* label, const QString& text);
   void connectHandlers();
-  void applySettings(const StoredSettings& s);
+  void applySettings(const settings::LoadedSettings& s);
   bool readLanguageFile();
   void bindTexts();
   void bindToolTips();
   void selectWholeText(TextBox* field);
   void showKeyLists(ComboBox* mode, ComboBox* left, ComboBox* right);
-  void applyHeldPositions(const StoredSettings& s);
+  void applyHeldPositions(const settings::LoadedSettings& s);
   void fillLanguageList();
   void readMusicList();
   void selectLanguageInUse();
   void showWarning();
+  std::array<ComboBox*, 4> keyLists() const;
   void endProgram();
   void report(const QString& text);
   void correctFocusedNumberField();

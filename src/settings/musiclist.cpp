@@ -8,7 +8,7 @@ MusicListRead parseMusicList(const QStringList& lines) {
     read.problem = QStringLiteral("Die Datei ist leer.");
     return read;
   }
-  const std::optional<int> count = wholeNumber(lines.first());
+  const std::optional<int> count = settings::wholeNumber(lines.first());
   const QStringList paths = lines.mid(1);
   if (!count) {
     read.entries = paths;

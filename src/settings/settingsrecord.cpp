@@ -1,10 +1,10 @@
 #include "settings/settingsrecord.h"
 
+namespace settings {
+
 namespace {
 
 constexpr quint32 kLargestColour = 0xFFFFFF;
-
-QString keyLine(const std::optional<int>& code) { return QString::number(code.value_or(0)); }
 
 std::optional<int> within(const std::optional<int>& n, int low, int high) {
   if (n && *n >= low && *n <= high) return n;
@@ -25,8 +25,12 @@ int heldMode(const std::optional<QString>& line) {
   return within(wholeNumber(*line), -1, 2).value_or(0);
 }
 
+std::optional<int> numberWithin(const std::optional<QString>& line, int low, int high) {
+  return line ? within(wholeNumber(*line), low, high) : std::nullopt;
+}
+
 std::optional<int> checkValue(const std::optional<QString>& line) {
-  return line ? within(wholeNumber(*line), 0, 2) : std::nullopt;
+  return numberWithin(line, 0, 2);
 }
 
 }  // namespace
@@ -37,63 +41,67 @@ std::optional<int> wholeNumber(const QString& text) {
   return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-QStringList SettingsRecord::toLines() const {
-  return {speed,
-          QString::number(computerStrength),
-          misses,
-          QString::number(player1Mode),
-          keyLine(player1Left),
-          keyLine(player1Right),
-          QString::number(player2Mode),
-          keyLine(player2Left),
-          keyLine(player2Right),
-          QString::number(stereo),
-          QString::number(resolution),
-          QString::number(displayMode),
-          QString::number(autoStart),
-          QString::number(extras),
-          QString::number(volume),
-          QString::number(network),
-          languageFile,
-          QString::number(backgroundKind),
-          QString::number(backgroundColour),
-          picturePath};
+QStringList SettingsToSave::toLines() const {
+  QStringList lines(kLineCount);
+  const auto put = [&lines](Line line, const QString& value) { lines[lineIndex(line)] = value; };
+  const auto number = [&put](Line line, qint64 value) { put(line, QString::number(value)); };
+  put(Line::Speed, speed);
+  number(Line::ComputerStrength, computerStrength);
+  put(Line::Misses, misses);
+  number(Line::Player1Mode, player1Mode);
+  for (int k = 0; k < 4; ++k) number(kKeyLines[k], keyCodes[k].value_or(0));
+  number(Line::Player2Mode, player2Mode);
+  number(Line::Stereo, stereo);
+  number(Line::Resolution, resolution);
+  number(Line::DisplayMode, displayMode);
+  number(Line::AutoStart, autoStart);
+  number(Line::Extras, extras);
+  number(Line::Volume, volume);
+  number(Line::Network, network);
+  put(Line::LanguageFile, languageFile);
+  number(Line::BackgroundKind, int(backgroundKind));
+  number(Line::BackgroundColour, backgroundColour);
+  put(Line::PicturePath, picturePath);
+  return lines;
 }
 
-StoredSettings StoredSettings::fromLines(const QStringList& lines) {
-  std::array<std::optional<QString>, 20> line;
-  for (int i = 0; i < 20 && i < lines.size(); ++i) line[i] = lines[i];
+LoadedSettings LoadedSettings::fromLines(const QStringList& lines) {
+  const auto line = [&lines](Line l) {
+    return lineIndex(l) < lines.size() ? std::optional<QString>(lines[lineIndex(l)]) : std::nullopt;
+  };
 
-  StoredSettings s;
-  s.speed = line[0];
-  s.computerStrengthPosition = heldPosition(line[1], kComputerStrengths);
-  s.misses = line[2];
-  s.player1Mode = heldMode(line[3]);
+  LoadedSettings s;
+  s.speed = line(Line::Speed);
+  s.computerStrengthPosition = heldPosition(line(Line::ComputerStrength), kComputerStrengthCount);
+  s.misses = line(Line::Misses);
+  s.player1Mode = heldMode(line(Line::Player1Mode));
 
   // Each key list is matched against the last key line read, so a file that
   // ends early repeats the last key it gave.
   std::optional<QString> current;
-  const int keyLines[] = {4, 5, 7, 8};
   for (int k = 0; k < 4; ++k) {
-    if (line[keyLines[k]]) current = line[keyLines[k]];
+    if (const auto read = line(kKeyLines[k])) current = read;
     if (current) s.keyCodes[k] = wholeNumber(*current);
   }
 
-  s.player2Mode = heldMode(line[6]);
-  s.stereo = checkValue(line[9]);
-  s.resolution = line[10] ? within(wholeNumber(*line[10]), -1, 5) : std::nullopt;
-  s.displayModePosition = heldPosition(line[11], kDisplayModes);
-  s.autoStart = checkValue(line[12]);
-  s.extras = checkValue(line[13]);
-  s.volume = line[14] ? within(wholeNumber(*line[14]), 0, 100) : std::nullopt;
-  s.network = checkValue(line[15]);
-  s.languageFile = line[16];
-  if (line[17]) s.backgroundKind = within(wholeNumber(*line[17]), 0, 2).value_or(0);
-  if (line[18]) {
+  s.player2Mode = heldMode(line(Line::Player2Mode));
+  s.stereo = checkValue(line(Line::Stereo));
+  s.resolution = numberWithin(line(Line::Resolution), -1, 5);
+  s.displayModePosition = heldPosition(line(Line::DisplayMode), kDisplayModeCount);
+  s.autoStart = checkValue(line(Line::AutoStart));
+  s.extras = checkValue(line(Line::Extras));
+  s.volume = numberWithin(line(Line::Volume), 0, 100);
+  s.network = checkValue(line(Line::Network));
+  s.languageFile = line(Line::LanguageFile);
+  if (const auto kind = line(Line::BackgroundKind))
+    s.backgroundKind = BackgroundKind(within(wholeNumber(*kind), 0, 2).value_or(0));
+  if (const auto colourLine = line(Line::BackgroundColour)) {
     bool ok = false;
-    const qulonglong colour = line[18]->trimmed().toULongLong(&ok, 10);
+    const qulonglong colour = colourLine->trimmed().toULongLong(&ok, 10);
     s.backgroundColour = ok && colour <= kLargestColour ? quint32(colour) : 0;
   }
-  s.picturePath = line[19];
+  s.picturePath = line(Line::PicturePath);
   return s;
 }
+
+}  // namespace settings

@@ -2,7 +2,11 @@
 // saves the choice.
 
 #include "e2e_support.h"
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 using namespace e2e;
 
@@ -31,7 +35,7 @@ TEST_F(LanguageChoice, EnglishChosenWithTheKeyboardRetitlesTheWindowAndIsSaved) 
   ASSERT_TRUE(waitUntil([&] { return folder.bytes("settings.game") != before; }, kFileTimeoutMs));
   const QStringList lines = folder.lines("settings.game");
   ASSERT_EQ(lines.size(), 20);
-  EXPECT_EQ(lines[16], "english.lng");
+  EXPECT_EQ(lines[lineIndex(Line::LanguageFile)], "english.lng");
   QStringList others = lines, othersBefore = validSettings();
   others.removeAt(16);
   othersBefore.removeAt(16);

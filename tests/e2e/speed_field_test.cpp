@@ -2,7 +2,11 @@
 // and corrected however the focus leaves it before the save.
 
 #include "e2e_support.h"
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 using namespace e2e;
 
@@ -23,7 +27,7 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
   const SpeedCase& c = GetParam();
   ProgramFolder folder;
   QStringList settings = validSettings();
-  settings[0] = "7";
+  settings[lineIndex(Line::Speed)] = "7";
   folder.write("settings.game", settings);
   const QByteArray before = folder.bytes("settings.game");
   StandInGame game(folder);
@@ -53,7 +57,7 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
       << "nothing was saved";
   const QStringList lines = folder.lines("settings.game");
   ASSERT_EQ(lines.size(), 20);
-  EXPECT_EQ(lines[0], c.saved);
+  EXPECT_EQ(lines[lineIndex(Line::Speed)], c.saved);
 
   if (c.leave == Leave::Enter) {
     EXPECT_TRUE(run.waitForEnd()) << "Enter did not start the game and end";

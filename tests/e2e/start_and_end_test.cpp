@@ -5,9 +5,13 @@
 #include <QDir>
 
 #include "e2e_support.h"
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
 
 using namespace e2e;
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -117,7 +121,7 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   EXPECT_TRUE(settings.endsWith("\r\n"));
   const QStringList lines = folder.lines(kSettings);
   ASSERT_EQ(lines.size(), 20);
-  EXPECT_EQ(lines[16], "german.lng");
+  EXPECT_EQ(lines[lineIndex(Line::LanguageFile)], "german.lng");
   EXPECT_EQ(folder.bytes(kMusic), QByteArray("0\r\n"));
 
   const auto marker = game.waitForMarker();

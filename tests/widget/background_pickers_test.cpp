@@ -13,6 +13,10 @@
 #include "files/textfile.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -97,9 +101,9 @@ TEST_P(BackgroundPickerTest, ChoicesReachSwatchAndPathWithTheOptionUnchanged) {
   form.cmdübernehmen->click();
   const QStringList saved = folder.lines(kSettings);
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[17], QString::number(kind));
-  EXPECT_EQ(saved[18], QString::number(0x0000FF00u));
-  EXPECT_EQ(saved[19], picture);
+  EXPECT_EQ(saved[lineIndex(Line::BackgroundKind)], QString::number(kind));
+  EXPECT_EQ(saved[lineIndex(Line::BackgroundColour)], QString::number(0x0000FF00u));
+  EXPECT_EQ(saved[lineIndex(Line::PicturePath)], picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, BackgroundPickerTest, testing::Values(0, 1, 2));

@@ -12,6 +12,10 @@
 #include "dialog/form1.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -268,12 +272,12 @@ TEST(HiddenKeyListsTest, KeepEntriesAndSelectionAndAreStillSaved) {
   ASSERT_TRUE(w.dialogs.messages().isEmpty());
   const QStringList saved = w.folder.lines(kSettings);
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[3], "0");
-  EXPECT_EQ(saved[4], QString::number(kP1Left));
-  EXPECT_EQ(saved[5], QString::number(kP1Right));
-  EXPECT_EQ(saved[6], "-1");
-  EXPECT_EQ(saved[7], QString::number(kP2Left));
-  EXPECT_EQ(saved[8], QString::number(kP2Right));
+  EXPECT_EQ(saved[lineIndex(Line::Player1Mode)], "0");
+  EXPECT_EQ(saved[lineIndex(Line::Player1Left)], QString::number(kP1Left));
+  EXPECT_EQ(saved[lineIndex(Line::Player1Right)], QString::number(kP1Right));
+  EXPECT_EQ(saved[lineIndex(Line::Player2Mode)], "-1");
+  EXPECT_EQ(saved[lineIndex(Line::Player2Left)], QString::number(kP2Left));
+  EXPECT_EQ(saved[lineIndex(Line::Player2Right)], QString::number(kP2Right));
 }
 
 }  // namespace

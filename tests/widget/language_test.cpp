@@ -22,7 +22,11 @@
 #include "scripteddialogs.h"
 #include "settings/keytable.h"
 #include "settings/resolutionlist.h"
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -173,8 +177,8 @@ QString nativePath(const ProgramFolder& folder, const QString& name) {
 // entry that only the language file gives).
 QStringList record(const QString& language) {
   QStringList r = validSettings();
-  r[11] = QStringLiteral("3");
-  r[16] = language;
+  r[lineIndex(Line::DisplayMode)] = QStringLiteral("3");
+  r[lineIndex(Line::LanguageFile)] = language;
   return r;
 }
 
@@ -382,8 +386,8 @@ TEST_F(LanguageTest, HeldControlModesShowAndHideEachPlayersKeyLists) {
                         Case{"0", "2", false, false}, Case{"1", "1", true, true}}) {
     SCOPED_TRACE(std::string(c.player1) + "/" + c.player2);
     QStringList r = record("german.lng");
-    r[3] = c.player1;
-    r[6] = c.player2;
+    r[lineIndex(Line::Player1Mode)] = c.player1;
+    r[lineIndex(Line::Player2Mode)] = c.player2;
     writeSettings(r);
     Form1& f = open();
     EXPECT_EQ(f.cbosp1man->ListIndex(), QString(c.player1).toInt());
@@ -507,7 +511,8 @@ TEST_F(LanguageTest, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) {
 
   EXPECT_EQ(dialogs.messages().size(), 2) << "the save succeeds";
   QStringList expected = stored;
-  expected[16] = "english.lng";  // nothing selected: the first listed file
+  expected[lineIndex(Line::LanguageFile)] =
+      "english.lng";  // nothing selected: the first listed file
   EXPECT_EQ(joined(savedSettings()), joined(expected));
 }
 
@@ -556,7 +561,7 @@ TEST_F(LanguageTest, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName) {
   f.cmdübernehmen->click();
 
   QStringList expected = stored;
-  expected[16] = QString();
+  expected[lineIndex(Line::LanguageFile)] = QString();
   EXPECT_EQ(joined(savedSettings()), joined(expected));
 }
 
@@ -693,7 +698,7 @@ TEST_F(LanguageTest, SaveTakesTheNameAtTheSelectedPositionOfANewListing) {
   f.cmdübernehmen->click();
   EXPECT_TRUE(dialogs.messages().isEmpty());
   QStringList expected = stored;
-  expected[16] = QString();
+  expected[lineIndex(Line::LanguageFile)] = QString();
   EXPECT_EQ(joined(savedSettings()), joined(expected))
       << "a position beyond the files saves the empty name";
 
@@ -718,8 +723,8 @@ TEST_F(LanguageTest, ChoosingAnotherLanguageSavesOnceThenLoadsOnce) {
   EXPECT_EQ(clicks.count(), 2) << "the choice, and the list's own selection inside the load";
   EXPECT_TRUE(dialogs.messages().isEmpty());
   QStringList expected = record("english.lng");
-  expected[0] = "15";
-  expected[13] = "0";
+  expected[lineIndex(Line::Speed)] = "15";
+  expected[lineIndex(Line::Extras)] = "0";
   EXPECT_EQ(joined(savedSettings()), joined(expected));
   EXPECT_EQ(f.sprachdatei, "english.lng");
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);

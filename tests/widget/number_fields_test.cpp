@@ -15,6 +15,10 @@
 #include "launch/launch.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -243,7 +247,7 @@ TEST_F(NumberFieldFocusTest, ClickingApplyCorrectsTheFieldBeforeTheSave) {
   EXPECT_EQ(w.form->txtgeschw->Text(), "20");
   const QStringList saved = w.saved();
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[0], "20");
+  EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
   EXPECT_TRUE(w.dialogs.messages().isEmpty());
 }
 
@@ -251,7 +255,7 @@ struct EnterCase {
   const char* name;
   Field field;
   const char* typed;
-  int line;  // of the settings file, from 1
+  Line line;
   const char* saved;
 };
 void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
@@ -272,19 +276,18 @@ TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
 
   const QStringList saved = w.saved();
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[c.line - 1], c.saved);
+  EXPECT_EQ(saved[lineIndex(c.line)], c.saved);
   EXPECT_TRUE(w.dialogs.messages().isEmpty());
   EXPECT_TRUE(w.form->hasEnded());
   EXPECT_TRUE(w.folder.gameStarted(5000)) << "the game was not started";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldEnterTest,
-                         testing::Values(EnterCase{"SpeedAbove", Field::kSpeed, "50", 1, "20"},
-                                         EnterCase{"SpeedLetters", Field::kSpeed, "abc", 1, "10"},
-                                         EnterCase{"MissesBelow", Field::kMisses, "-1", 3, "10"}),
-                         [](const testing::TestParamInfo<EnterCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NumberFieldEnterTest,
+    testing::Values(EnterCase{"SpeedAbove", Field::kSpeed, "50", Line::Speed, "20"},
+                    EnterCase{"SpeedLetters", Field::kSpeed, "abc", Line::Speed, "10"},
+                    EnterCase{"MissesBelow", Field::kMisses, "-1", Line::Misses, "10"}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
 
 struct DeactivationCase {
   const char* name;
@@ -363,7 +366,7 @@ TEST_F(NumberFieldFocusTest, ClickOnApplyFromAnotherProgramSavesTheCorrection) {
   EXPECT_EQ(w.form->txtgeschw->Text(), "20");
   const QStringList saved = w.saved();
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[0], "20");
+  EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
 }
 
 TEST_F(NumberFieldFocusTest, LoadedValuesStayUncorrectedUntilTheFieldIsEnteredAndLeft) {
@@ -375,8 +378,8 @@ TEST_F(NumberFieldFocusTest, LoadedValuesStayUncorrectedUntilTheFieldIsEnteredAn
   QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
   QStringList saved = w.saved();
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[0], "50");
-  EXPECT_EQ(saved[2], "-1");
+  EXPECT_EQ(saved[lineIndex(Line::Speed)], "50");
+  EXPECT_EQ(saved[lineIndex(Line::Misses)], "-1");
 
   // Entered and left: corrected, and the next save writes the correction.
   w.clickInto(w.form->txtgeschw);
@@ -386,8 +389,8 @@ TEST_F(NumberFieldFocusTest, LoadedValuesStayUncorrectedUntilTheFieldIsEnteredAn
   QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
   saved = w.saved();
   ASSERT_EQ(saved.size(), 20);
-  EXPECT_EQ(saved[0], "20");
-  EXPECT_EQ(saved[2], "-1");
+  EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
+  EXPECT_EQ(saved[lineIndex(Line::Misses)], "-1");
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <functional>
 
 #include "settings/keytable.h"
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -139,7 +143,7 @@ TEST_F(SettingsFile, LinesAfterTheTwentiethAreNeitherReadNorKept) {
 // One line of a valid record replaced by a value that cannot serve as it is.
 struct MalformedCase {
   const char* name;
-  int line;  // 1-based
+  Line line;
   const char* value;
   std::function<void(const Form1&)> check;
   const char* savedAs;  // what the next save writes on that line
@@ -152,100 +156,106 @@ class MalformedValue : public WindowTest, public ::testing::WithParamInterface<M
 TEST_P(MalformedValue, LoadsSafelyAndSavesBackAsTheControlHoldsIt) {
   const MalformedCase& c = GetParam();
   QStringList lines = validSettings();
-  lines[c.line - 1] = c.value;
+  lines[lineIndex(c.line)] = c.value;
   writeSettings(lines);
   Form1& f = open();
   EXPECT_TRUE(dialogs.messages().isEmpty()) << "no message for a settings value";
   c.check(f);
   ASSERT_TRUE(f.speichern());
-  EXPECT_EQ(savedSettings()[c.line - 1], c.savedAs);
+  EXPECT_EQ(savedSettings()[lineIndex(c.line)], c.savedAs);
 }
 
 const MalformedCase kMalformed[] = {
-    {"StrengthZeroSelectsNothing", 2, "0", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), -1); },
-     "0"},
-    {"StrengthBeyondListGivesFirst", 2, "6", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
-     "1"},
-    {"StrengthNegativeGivesFirst", 2, "-3", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
-     "1"},
-    {"StrengthNoNumberGivesFirst", 2, "stark", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
-     "1"},
-    {"StrengthEmptyGivesFirst", 2, "", [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
-    {"DisplayWordGivesFirst", 12, "Fenster", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
-     "1"},
-    {"DisplayZeroSelectsNothing", 12, "0", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), -1); },
-     "0"},
-    {"DisplayBeyondListGivesFirst", 12, "4", [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
-     "1"},
-    {"ModeMinusOneSelectsNothing", 4, "-1",
+    {"StrengthZeroSelectsNothing", Line::ComputerStrength, "0",
+     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), -1); }, "0"},
+    {"StrengthBeyondListGivesFirst", Line::ComputerStrength, "6",
+     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
+    {"StrengthNegativeGivesFirst", Line::ComputerStrength, "-3",
+     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
+    {"StrengthNoNumberGivesFirst", Line::ComputerStrength, "stark",
+     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
+    {"StrengthEmptyGivesFirst", Line::ComputerStrength, "",
+     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
+    {"DisplayWordGivesFirst", Line::DisplayMode, "Fenster",
+     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); }, "1"},
+    {"DisplayZeroSelectsNothing", Line::DisplayMode, "0",
+     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), -1); }, "0"},
+    {"DisplayBeyondListGivesFirst", Line::DisplayMode, "4",
+     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); }, "1"},
+    {"ModeMinusOneSelectsNothing", Line::Player1Mode, "-1",
      [](auto& f) {
        EXPECT_EQ(f.cbosp1man->ListIndex(), -1);
        EXPECT_TRUE(f.cbotastelsp1->isHidden());
      },
      "-1"},
-    {"ModeBeyondListGivesComputer", 7, "3", [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); },
-     "0"},
-    {"ModeNoNumberGivesComputer", 4, "Maus",
+    {"ModeBeyondListGivesComputer", Line::Player2Mode, "3",
+     [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
+    {"ModeNoNumberGivesComputer", Line::Player1Mode, "Maus",
      [](auto& f) { EXPECT_EQ(f.cbosp1man->ListIndex(), 0); }, "0"},
-    {"ModeEmptyGivesComputer", 7, "", [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
-    {"ResolutionBeyondListSelectsNothing", 11, "6",
+    {"ModeEmptyGivesComputer", Line::Player2Mode, "",
+     [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
+    {"ResolutionBeyondListSelectsNothing", Line::Resolution, "6",
      [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
-    {"ResolutionNoNumberSelectsNothing", 11, "hoch",
+    {"ResolutionNoNumberSelectsNothing", Line::Resolution, "hoch",
      [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
-    {"KeyZeroIsNoKey", 5, "0", [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
-    {"KeyGraveIsNotOffered", 5, "41", [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); },
-     "0"},
-    {"KeyAboveTableIsNotOffered", 6, "238",
+    {"KeyZeroIsNoKey", Line::Player1Left, "0",
+     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
+    {"KeyGraveIsNotOffered", Line::Player1Left, "41",
+     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
+    {"KeyAboveTableIsNotOffered", Line::Player1Right, "238",
      [](auto& f) {
        // The list is matched against its own line only; line 5 selected A before.
        EXPECT_EQ(f.cbotastersp1->ListIndex(), -1);
        EXPECT_EQ(f.cbotastelsp1->ListIndex(), 29);
      },
      "0"},
-    {"KeyCodeSelectsItsEntry", 5, "200",
+    {"KeyCodeSelectsItsEntry", Line::Player1Left, "200",
      [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ItemData(f.cbotastelsp1->ListIndex()), 200); }, "200"},
-    {"CheckOutsideKeepsDesignValue", 10, "3", [](auto& f) { EXPECT_EQ(f.Check1->Value(), 1); },
-     "1"},
-    {"CheckNoNumberKeepsDesignValue", 13, "ja", [](auto& f) { EXPECT_EQ(f.Check3->Value(), 0); },
-     "0"},
-    {"CheckGreyIsKept", 14, "2", [](auto& f) { EXPECT_EQ(f.chkextras->Value(), 2); }, "2"},
-    {"VolumeAboveRangeKeepsSlider", 15, "101", [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
-     "100"},
-    {"VolumeBelowRangeKeepsSlider", 15, "-1", [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
-     "100"},
-    {"NetworkSetShowsHintAndLocksPlayerTwo", 16, "1",
+    {"CheckOutsideKeepsDesignValue", Line::Stereo, "3",
+     [](auto& f) { EXPECT_EQ(f.Check1->Value(), 1); }, "1"},
+    {"CheckNoNumberKeepsDesignValue", Line::AutoStart, "ja",
+     [](auto& f) { EXPECT_EQ(f.Check3->Value(), 0); }, "0"},
+    {"CheckGreyIsKept", Line::Extras, "2", [](auto& f) { EXPECT_EQ(f.chkextras->Value(), 2); },
+     "2"},
+    {"VolumeAboveRangeKeepsSlider", Line::Volume, "101",
+     [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); }, "100"},
+    {"VolumeBelowRangeKeepsSlider", Line::Volume, "-1",
+     [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); }, "100"},
+    {"NetworkSetShowsHintAndLocksPlayerTwo", Line::Network, "1",
      [](auto& f) {
        EXPECT_FALSE(f.Label10->isHidden());
        EXPECT_FALSE(f.cbosp2man->isEnabled());
      },
      "1"},
-    {"NetworkGreyShowsHintAndKeepsPlayerTwo", 16, "2",
+    {"NetworkGreyShowsHintAndKeepsPlayerTwo", Line::Network, "2",
      [](auto& f) {
        EXPECT_EQ(f.chknetgame->Value(), 2);
        EXPECT_FALSE(f.Label10->isHidden());
        EXPECT_TRUE(f.cbosp2man->isEnabled());
      },
      "2"},
-    {"BackgroundPictureOption", 18, "2",
+    {"BackgroundPictureOption", Line::BackgroundKind, "2",
      [](auto& f) { EXPECT_TRUE(f.opthintergrund[2]->isChecked()); }, "2"},
-    {"BackgroundOutsideGivesFirstOption", 18, "5",
+    {"BackgroundOutsideGivesFirstOption", Line::BackgroundKind, "5",
      [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
-    {"BackgroundNoNumberGivesFirstOption", 18, "Bild",
+    {"BackgroundNoNumberGivesFirstOption", Line::BackgroundKind, "Bild",
      [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
-    {"ColourTooLargeGivesBlack", 19, "16777216",
+    {"ColourTooLargeGivesBlack", Line::BackgroundColour, "16777216",
      [](auto& f) {
        EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
        EXPECT_EQ(f.cd.Color, 0u);
      },
      "0"},
-    {"ColourNegativeGivesBlack", 19, "-1", [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); },
-     "0"},
-    {"ColourEmptyGivesBlack", 19, "", [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
-    {"ColourLargestIsKept", 19, "16777215",
+    {"ColourNegativeGivesBlack", Line::BackgroundColour, "-1",
+     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
+    {"ColourEmptyGivesBlack", Line::BackgroundColour, "",
+     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
+    {"ColourLargestIsKept", Line::BackgroundColour, "16777215",
      [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0xFFFFFFu); }, "16777215"},
-    {"SpeedTakenUnchecked", 1, "abc", [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "abc"); },
-     "abc"},
-    {"LongSpeedNotCut", 1, "1000", [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "1000"); }, "1000"},
+    {"SpeedTakenUnchecked", Line::Speed, "abc",
+     [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "abc"); }, "abc"},
+    {"LongSpeedNotCut", Line::Speed, "1000",
+     [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "1000"); }, "1000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed),
@@ -255,7 +265,6 @@ TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
   writeSettings(validSettings());
   Form1& f = open();
   ComboBox* lists[] = {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2};
-  const int keyLine[] = {5, 6, 8, 9};
   const int n = int(KeyTable.size());
   for (int round = 0; round < n; ++round) {
     // Each list meets every entry once, each at another one in a round.
@@ -266,7 +275,8 @@ TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
     f.laden();
     for (int k = 0; k < 4; ++k) {
       const int position = (round + 31 * k) % n;
-      ASSERT_EQ(saved[keyLine[k] - 1].toInt(), KeyTable[position].code) << position;
+      ASSERT_EQ(saved[lineIndex(settings::kKeyLines[k])].toInt(), KeyTable[position].code)
+          << position;
       ASSERT_EQ(lists[k]->ListIndex(), position)
           << "list " << k << " code " << KeyTable[position].code;
     }

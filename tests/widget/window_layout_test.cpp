@@ -9,7 +9,11 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "settings/settingsrecord.h"
 #include "windowfixture.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
@@ -146,7 +150,7 @@ TEST_F(WindowLayout, TabVisitsThePageInOrderAndSkipsOtherPages) {
 
 TEST_F(WindowLayout, NumberFieldsTakeThreeTypedCharactersButKeepLongerStoredText) {
   QStringList lines = validSettings();
-  lines[0] = "1234";
+  lines[lineIndex(Line::Speed)] = "1234";
   writeSettings(lines);
   Form1& f = open();
   EXPECT_EQ(f.txtgeschw->Text(), "1234");

@@ -8,9 +8,16 @@
 #include <array>
 #include <memory>
 
+#include "dialog/controls/checkbox.h"
+#include "dialog/controls/colour.h"
+#include "dialog/controls/combobox.h"
 #include "dialog/controls/commondialog.h"
-#include "dialog/controls/controls.h"
 #include "dialog/controls/dialogservice.h"
+#include "dialog/controls/listbox.h"
+#include "dialog/controls/shape.h"
+#include "dialog/controls/slider.h"
+#include "dialog/controls/tabcontrol.h"
+#include "dialog/controls/textbox.h"
 #include "language/languagetable.h"
 
 class QLabel;

@@ -1,7 +1,5 @@
 // The behaviour the control classes add to Qt's widgets.
 
-#include "dialog/controls/controls.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,8 +15,16 @@
 #include <memory>
 #include <vector>
 
+#include "dialog/controls/checkbox.h"
+#include "dialog/controls/colour.h"
+#include "dialog/controls/combobox.h"
 #include "dialog/controls/commondialog.h"
 #include "dialog/controls/dialogservice.h"
+#include "dialog/controls/listbox.h"
+#include "dialog/controls/shape.h"
+#include "dialog/controls/slider.h"
+#include "dialog/controls/tabcontrol.h"
+#include "dialog/controls/textbox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "dialog/controls/controls.h"
+#include "dialog/controls/colour.h"
 
 void QtDialogService::critical(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);

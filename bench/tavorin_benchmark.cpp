@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "dialog/form1.h"
-#include "files/textfile.h"
+#include "settings/datenfolder.h"
 #include "settings/settingsrecord.h"
 
 namespace {
@@ -61,10 +62,11 @@ class ProgramFolder {
     record.backgroundKind = settings::BackgroundKind::FixedColour;
     record.backgroundColour = 65280;
     record.picturePath = QStringLiteral("C:\\Bilder\\feld.bmp");
-    files::writeLines(daten(), QStringLiteral("settings.game"), record.toLines());
-    QStringList music{QStringLiteral("10")};
+    QStringList music;
     for (int i = 1; i <= 10; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
-    files::writeLines(daten(), QStringLiteral("musik.txt"), music);
+    const DatenFolder folder(path());
+    if (!folder.writeSettings(record) || !folder.writeMusicList(music))
+      throw std::runtime_error("cannot write the benchmark's program folder");
   }
   QString path() const { return dir_.path(); }
   QString daten() const { return QDir(dir_.path()).filePath(QStringLiteral("daten")); }
@@ -119,7 +121,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
   Window w;
   const QString files[2] = {QStringLiteral("english.lng"), QStringLiteral("german.lng")};
   // A list entry's position is its file's position in the listing.
-  const QStringList listed = files::listFiles(w.folder.daten(), QStringLiteral(".lng"));
+  const QStringList listed = DatenFolder(w.folder.path()).languageFileNames();
   const int positions[2] = {int(listed.indexOf(files[0])), int(listed.indexOf(files[1]))};
   if (positions[0] < 0 || positions[1] < 0) {
     state.SkipWithError("the shipped English and German files are not in daten");

@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Well-formed: a count, and at least as many paths as it names.
   const bool wellFormed = count && *count <= paths;
-  FUZZ_CHECK(read.problem.isEmpty() == wellFormed);
+  FUZZ_CHECK(!read.problem == wellFormed);
 
   // The file a save writes from these entries reads back as the same list.
   const std::optional<QByteArray> written = files::encodeLines(musicListLines(read.entries));
   FUZZ_CHECK(written.has_value());
   const MusicListRead again = parseMusicList(files::decodeLines(*written));
-  FUZZ_CHECK(again.entries == read.entries && again.problem.isEmpty());
+  FUZZ_CHECK(again.entries == read.entries && !again.problem);
   return 0;
 }

@@ -1,7 +1,6 @@
 #include "dialog/form1.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -9,19 +8,14 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "files/textfile.h"
-#include "language/languagelist.h"
+#include "dialog/messages.h"
+#include "language/languagelines.h"
 #include "launch/launch.h"
-#include "settings/musiclist.h"
 #include "settings/resolutionlist.h"
 #include "settings/settingsrecord.h"
 
 namespace {
 
-const QString kSettingsFile = QStringLiteral("settings.game");
-const QString kMusicFile = QStringLiteral("musik.txt");
-const QString kFallbackLanguage = QStringLiteral("german.lng");
-const QString kErrorTitle = QStringLiteral("Fehler");
 constexpr quint32 kWarningRed = 255;
 constexpr int kMusicWarningAbove = 5;
 
@@ -47,6 +41,7 @@ void setText(QWidget* control, const QString& text) {
 
 Form1::Form1(const QString& programFolder, DialogService* dialogs, Options options)
     : programFolder_(programFolder),
+      daten_(programFolder),
       ownDialogs_(dialogs ? nullptr : new QtDialogService),
       dialogs_(dialogs ? dialogs : ownDialogs_.get()),
       options_(options),
@@ -58,9 +53,7 @@ Form1::Form1(const QString& programFolder, DialogService* dialogs, Options optio
 
 Form1::~Form1() = default;
 
-QString Form1::datenFolder() const {
-  return QDir(programFolder_).filePath(QStringLiteral("daten"));
-}
+QString Form1::datenFolder() const { return daten_.path(); }
 
 void Form1::connectHandlers() {
   connect(cmdübernehmen, &QPushButton::clicked, this, [this] { cmdübernehmen_Click(); });
@@ -84,29 +77,29 @@ void Form1::connectHandlers() {
 // ---------------------------------------------------------------- loading
 
 void Form1::laden() {
-  cboauflösung->Clear();
-  for (const char* mode : ResolutionList) cboauflösung->AddItem(QString::fromUtf8(mode));
-
-  // A missing or unreadable settings file is passed over: every control
-  // keeps what it has, and the held values give the first entries.
-  const files::ReadResult settings = files::readLines(datenFolder(), kSettingsFile);
-  const settings::LoadedSettings stored =
-      settings::LoadedSettings::fromLines(settings.ok ? settings.lines : QStringList());
+  fillResolutionList();
+  const settings::LoadedSettings stored = daten_.readSettings();  // passed over when missing
   applySettings(stored);
-
-  // An empty name, a name that is no bare file name of daten, or a file that
-  // is not there all count as missing.
-  if (!isBareFileName(sprachdatei) || files::findFile(datenFolder(), sprachdatei).isEmpty()) {
-    dialogs_->critical(this, kErrorTitle, QStringLiteral("Die Sprachdatei wurde nicht gefunden."));
-    sprachdatei = kFallbackLanguage;
-  }
+  checkLanguageFile();
   const bool languageRead = readLanguageFile();
   if (languageRead) bindTexts();
   applyHeldPositions(stored);
   if (languageRead) bindToolTips();
-
   fillLanguageList();
   readMusicList();
+}
+
+void Form1::fillResolutionList() {
+  cboauflösung->Clear();
+  for (const char* mode : ResolutionList) cboauflösung->AddItem(QString::fromUtf8(mode));
+}
+
+// An empty name, a name that is no bare file name of daten, or a file that
+// is not there all count as missing.
+void Form1::checkLanguageFile() {
+  if (daten_.hasLanguageFile(sprachdatei)) return;
+  report(messages::languageFileMissing());
+  sprachdatei = DatenFolder::kFallbackLanguage;
 }
 
 void Form1::applySettings(const settings::LoadedSettings& s) {
@@ -134,21 +127,16 @@ void Form1::applySettings(const settings::LoadedSettings& s) {
 }
 
 bool Form1::readLanguageFile() {
-  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(sprachdatei));
-  const files::ReadResult read = files::readLines(datenFolder(), sprachdatei);
-  if (!read.ok) {
+  const files::Result<QStringList> read = daten_.readLanguageFile(sprachdatei);
+  if (!read) {
     // The window keeps the texts it has and stays usable.
-    report(QStringLiteral("Die Sprachdatei „%1“ konnte nicht gelesen werden.\n%2")
-               .arg(path, read.error));
+    report(messages::languageFileUnreadable(read.error()));
     return false;
   }
-  texte.rebuild(read.lines);
-  if (read.lines.size() < kLanguageLinesRequired)
-    report(QStringLiteral("Die Sprachdatei „%1“ ist unvollständig: Sie hat %2 Zeilen, "
-                          "nötig sind %3. Fehlende Texte bleiben leer.")
-               .arg(path)
-               .arg(read.lines.size())
-               .arg(kLanguageLinesRequired));
+  texte.rebuild(read.value());
+  if (read.value().size() < kLanguageLinesRequired)
+    report(messages::languageFileIncomplete(daten_.languageFilePath(sprachdatei),
+                                            read.value().size(), kLanguageLinesRequired));
   return true;
 }
 
@@ -237,7 +225,7 @@ void Form1::bindToolTips() {
 
 void Form1::fillLanguageList() {
   cbosprache->Clear();
-  const QList<LanguageEntry> languages = listLanguages(datenFolder());
+  const QList<LanguageEntry> languages = daten_.listLanguages();
   for (int k = 0; k < languages.size(); ++k) {
     cbosprache->AddItem(languages[k].name);
     cbosprache->setItemData(k, k);
@@ -250,26 +238,21 @@ void Form1::fillLanguageList() {
 }
 
 void Form1::readMusicList() {
-  if (files::findFile(datenFolder(), kMusicFile).isEmpty()) return;
-  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(kMusicFile));
-  const files::ReadResult read = files::readLines(datenFolder(), kMusicFile);
-  if (!read.ok) {
+  if (!daten_.hasMusicList()) return;
+  const files::Result<MusicListRead> read = daten_.readMusicList();
+  if (!read) {
     // Keep the list as it is rather than lose it at the next save.
-    report(QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\n%2")
-               .arg(path, read.error));
+    report(messages::musicListUnreadable(read.error()));
     return;
   }
-  const MusicListRead music = parseMusicList(read.lines);
   lstmusik->Clear();
-  for (const QString& entry : music.entries) lstmusik->AddItem(entry);
+  for (const QString& entry : read.value().entries) lstmusik->AddItem(entry);
   QPalette palette = lblwarnung->palette();
   palette.setColor(QPalette::WindowText, colorFromBgr(kWarningRed));
   lblwarnung->setPalette(palette);
   showWarning();
-  if (!music.problem.isEmpty())
-    report(QStringLiteral("Die Musikliste „%1“ ist beschädigt: %2\nAlle lesbaren Einträge "
-                          "wurden übernommen; beim Speichern wird sie berichtigt.")
-               .arg(path, music.problem));
+  if (read.value().problem)
+    report(messages::musicListDamaged(daten_.musicListPath(), *read.value().problem));
 }
 
 // In the order of settings::kKeyLines.
@@ -282,12 +265,18 @@ void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusi
 // ----------------------------------------------------------------- saving
 
 bool Form1::speichern() {
-  sprachdatei = languageFileAt(datenFolder(), cbosprache->ListIndex());
+  sprachdatei = daten_.languageFileAt(cbosprache->ListIndex());
+  return saved(daten_.writeMusicList(musicEntries())) &&
+         saved(daten_.writeSettings(settingsToSave()));
+}
 
-  QStringList music;
-  for (int i = 0; i < lstmusik->ListCount(); ++i) music.append(lstmusik->List(i));
-  if (!writeFile(kMusicFile, musicListLines(music))) return false;
+QStringList Form1::musicEntries() const {
+  QStringList entries;
+  for (int i = 0; i < lstmusik->ListCount(); ++i) entries.append(lstmusik->List(i));
+  return entries;
+}
 
+settings::SettingsToSave Form1::settingsToSave() const {
   settings::SettingsToSave r;
   r.speed = txtgeschw->Text();
   r.computerStrength = cboki->ListIndex() + 1;
@@ -308,20 +297,15 @@ bool Form1::speichern() {
     if (opthintergrund[i]->isChecked()) r.backgroundKind = settings::BackgroundKind(i);
   r.backgroundColour = shpfarbe->BackColor();
   r.picturePath = txtbildpfad->Text();
-  return writeFile(kSettingsFile, r.toLines());
+  return r;
 }
 
-bool Form1::writeFile(const QString& name, const QStringList& lines) {
-  const std::optional<QString> failure = files::writeLines(datenFolder(), name, lines);
-  if (!failure) return true;
-  const QString path = QDir::toNativeSeparators(QDir(datenFolder()).filePath(name));
-  report(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n"
-                        "Die bisherige Datei ist unverändert geblieben.")
-             .arg(path, *failure));
-  return false;
+bool Form1::saved(const files::Result<>& result) {
+  if (!result) report(messages::saveFailed(result.error()));
+  return result.ok();
 }
 
-void Form1::report(const QString& text) { dialogs_->critical(this, kErrorTitle, text); }
+void Form1::report(const QString& text) { dialogs_->critical(this, messages::errorTitle(), text); }
 
 // --------------------------------------------------------------- handlers
 
@@ -347,14 +331,9 @@ void Form1::endProgram() {
 }
 
 bool Form1::starten() {
-  const std::optional<QString> failure = launch::startGame(programFolder_);
-  if (!failure) return true;
-  const QString path =
-      QDir::toNativeSeparators(QDir(programFolder_).filePath(launch::kGameProgram));
-  report(QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.\n%2\n"
-                        "Die Einstellungen sind gespeichert.")
-             .arg(path, *failure));
-  return false;
+  const files::Result<> started = launch::startGame(programFolder_);
+  if (!started) report(messages::gameNotStarted(started.error()));
+  return started.ok();
 }
 
 bool Form1::oeffnen(const QString& address) { return launch::openAddress(address); }
@@ -374,7 +353,7 @@ void Form1::cbosprache_Click() {
 }
 
 void Form1::selectLanguageInUse() {
-  const QStringList names = languageFileNames(datenFolder());
+  const QStringList names = daten_.languageFileNames();
   int position = -1;
   for (int k = 0; k < names.size() && k < cbosprache->ListCount(); ++k)
     if (names[k] == sprachdatei) position = k;
@@ -384,8 +363,8 @@ void Form1::selectLanguageInUse() {
 }
 
 void Form1::cmdhinzufügen_Click() {
-  cd.DialogTitle = texte.text(40);
-  cd.Filter = texte.text(41);
+  cd.DialogTitle = texte.text(line::kMusicDialogTitle);
+  cd.Filter = texte.text(line::kMusicFilter);
   if (!cd.ShowOpen() || cd.FileName.isEmpty()) return;
   lstmusik->AddItem(cd.FileName);
   showWarning();
@@ -393,24 +372,26 @@ void Form1::cmdhinzufügen_Click() {
 
 void Form1::cmdentfernen_Click() {
   if (lstmusik->ListCount() == 0) {
-    dialogs_->critical(this, texte.text(42), texte.text(43));
+    dialogs_->critical(this, texte.text(line::kRemoveMusicTitle),
+                       texte.text(line::kMusicListEmpty));
     return;
   }
   if (lstmusik->ListIndex() == -1) {
-    dialogs_->critical(this, texte.text(42), texte.text(44));
+    dialogs_->critical(this, texte.text(line::kRemoveMusicTitle),
+                       texte.text(line::kNoMusicSelected));
     return;
   }
   lstmusik->RemoveItem(lstmusik->ListIndex());
 }
 
 void Form1::cmdfarbwähler_Click() {
-  cd.DialogTitle = texte.text(109);
+  cd.DialogTitle = texte.text(line::kColourDialogTitle);
   if (cd.ShowColor()) shpfarbe->setBackColor(cd.Color);
 }
 
 void Form1::cmdbildwählen_Click() {
-  cd.DialogTitle = texte.text(110);
-  cd.Filter = texte.text(111);
+  cd.DialogTitle = texte.text(line::kPictureDialogTitle);
+  cd.Filter = texte.text(line::kPictureFilter);
   if (cd.ShowOpen()) txtbildpfad->setText(cd.FileName);
 }
 

@@ -19,14 +19,12 @@
 #include "dialog/controls/tabcontrol.h"
 #include "dialog/controls/textbox.h"
 #include "language/languagetable.h"
+#include "settings/datenfolder.h"
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
-namespace settings {
-struct LoadedSettings;
-}
 
 struct Form1Options {
   // Ending the program leaves the event loop; tests keep running instead.
@@ -36,6 +34,7 @@ struct Form1Options {
 class Form1 : public QDialog {
   // First, so that cd below can be given the dialogs.
   QString programFolder_;
+  DatenFolder daten_;
   std::unique_ptr<DialogService> ownDialogs_;
   DialogService* dialogs_;
   bool ended_ = false;
@@ -157,5 +156,9 @@ class Form1 : public QDialog {
   void endProgram();
   void report(const QString& text);
   void correctFocusedNumberField();
-  bool writeFile(const QString& name, const QStringList& lines);
+  void fillResolutionList();
+  void checkLanguageFile();
+  QStringList musicEntries() const;
+  settings::SettingsToSave settingsToSave() const;
+  bool saved(const files::Result<>& result);  // reports a failure
 };

@@ -8,7 +8,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cerrno>
 
 namespace files {
 
@@ -45,20 +44,19 @@ bool nameLess(const QString& a, const QString& b) {
   return c != 0 ? c < 0 : a < b;
 }
 
-// Why name cannot be a file of folder when something that is not a regular
-// file (a folder, a symlink to one, a FIFO ...) carries it, whatever its case;
-// empty when nothing does.
-QString blockedReason(const QString& folder, const QString& name) {
+// The failure of name as a file of folder when something that is not a
+// regular file (a folder, a symlink to one, a FIFO ...) carries it, whatever
+// its case; nullopt when nothing does.
+std::optional<FileError::Kind> blockedKind(const QString& folder, const QString& name) {
   const QDir dir(folder);
   const QFileInfoList entries =
       dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   for (const QFileInfo& info : entries) {
     if (QString::compare(info.fileName(), name, Qt::CaseInsensitive) != 0 || info.isFile())
       continue;
-    if (info.isDir()) return QStringLiteral("An der Stelle der Datei liegt ein Ordner.");
-    return QStringLiteral("An der Stelle der Datei liegt keine gewöhnliche Datei.");
+    return info.isDir() ? FileError::Kind::FolderInPlace : FileError::Kind::NotRegularFile;
   }
-  return QString();
+  return std::nullopt;
 }
 
 bool encodesAlone(QStringView text) {
@@ -100,51 +98,12 @@ QString joinLines(const QStringList& lines) {
   return text;
 }
 
-// The character at index as the user sees it; a code for what cannot be shown.
-QString describeCharacter(const QString& text, qsizetype index) {
+// The character at index, both halves of a surrogate pair.
+QString characterAt(const QString& text, qsizetype index) {
   const QChar c = text.at(index);
-  char32_t code = c.unicode();
-  QString shown(c);
-  if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
-    code = QChar::surrogateToUcs4(c, text.at(index + 1));
-    shown = text.mid(index, 2);
-  }
-  const QString hex =
-      QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
-  if (c.isSurrogate() && shown.size() == 1) return hex;
-  if (!QChar::isPrint(code)) return hex;
-  return QStringLiteral("„%1“").arg(shown);
-}
-
-// Qt keeps only the system's message text; matching it against the texts of
-// the usual causes gives a German reason without relying on a stale errno.
-QString describeSystemError(const QString& qtMessage) {
-  struct Known {
-    int code;
-    const char* german;
-  };
-  static const Known known[] = {
-      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
-      {EFBIG, "Die Datei überschreitet die erlaubte Dateigröße."},
-      {EDQUOT, "Das Speicherkontingent ist erschöpft."},
-      {EROFS, "Der Datenträger ist schreibgeschützt."},
-      {EACCES, "Der Zugriff wurde verweigert."},
-      {EPERM, "Der Vorgang ist nicht erlaubt."},
-      {EIO, "Beim Zugriff auf den Datenträger trat ein Ein-/Ausgabefehler auf."},
-      {EISDIR, "An der Stelle der Datei liegt ein Ordner."},
-      {ENOENT, "Der Ordner wurde nicht gefunden."},
-  };
-  for (const Known& k : known) {
-    const QString text = qt_error_string(k.code);
-    if (!text.isEmpty() && qtMessage.contains(text, Qt::CaseInsensitive))
-      return QString::fromUtf8(k.german);
-  }
-  return QString();
-}
-
-QString withCause(const QString& reason, const QString& qtMessage) {
-  const QString cause = describeSystemError(qtMessage);
-  return cause.isEmpty() ? reason : reason + QLatin1Char(' ') + cause;
+  if (c.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate())
+    return text.mid(index, 2);
+  return QString(c);
 }
 
 }  // namespace
@@ -189,68 +148,59 @@ std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending
   return bytes;
 }
 
-ReadResult readLines(const QString& folder, const QString& name) {
-  ReadResult result;
+Result<QStringList> readLines(const QString& folder, const QString& name) {
+  const QString path = QDir(folder).filePath(name);
   const QString stored = findFile(folder, name);
   if (stored.isEmpty()) {
-    if (isPlainName(name) && QFileInfo(folder).isDir()) result.error = blockedReason(folder, name);
-    if (result.error.isEmpty()) result.error = QStringLiteral("Die Datei wurde nicht gefunden.");
-    return result;
+    std::optional<FileError::Kind> blocked;
+    if (isPlainName(name) && QFileInfo(folder).isDir()) blocked = blockedKind(folder, name);
+    return FileError{blocked.value_or(FileError::Kind::NotFound), path, {}};
   }
   QFile file(QDir(folder).filePath(stored));
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.error =
-        withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), file.errorString());
-    return result;
-  }
+  if (!file.open(QIODevice::ReadOnly))
+    return FileError{FileError::Kind::CannotOpen, path, file.errorString()};
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    result.error =
-        withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), file.errorString());
-    return result;
-  }
-  result.ok = true;
-  result.lines = decodeLines(bytes);
-  return result;
+  if (file.error() != QFileDevice::NoError)
+    return FileError{FileError::Kind::CannotRead, path, file.errorString()};
+  return decodeLines(bytes);
 }
 
-std::optional<QString> writeLines(const QString& folder, const QString& name,
-                                  const QStringList& lines) {
+Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines) {
+  const QString path = QDir(folder).filePath(name);
+  const auto failure = [&path](FileError::Kind kind, const QString& cause = {}) {
+    return FileError{kind, path, cause};
+  };
   // A line feed inside a line would read back as two lines (a file name may
   // hold one): refuse it, as a text the code page cannot hold.
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (lines[i].contains(QLatin1Char('\n')))
-      return QStringLiteral(
-                 "Zeile %1 enthält einen Zeilenumbruch und ließe sich so nicht "
-                 "unverändert wieder lesen.")
-          .arg(i + 1);
+    if (lines[i].contains(QLatin1Char('\n'))) {
+      FileError error = failure(FileError::Kind::LineBreakInLine);
+      error.line = i + 1;
+      return error;
+    }
   }
   // Encode first, so that a text the code page cannot hold touches nothing.
   const QString text = joinLines(lines);
   const qsizetype bad = firstUnencodable(text);
   if (bad >= 0) {
-    return QStringLiteral(
-               "Das Zeichen %1 kann in der Codepage Windows-1252 nicht gespeichert "
-               "werden.")
-        .arg(describeCharacter(text, bad));
+    FileError error = failure(FileError::Kind::Unencodable);
+    error.character = characterAt(text, bad);
+    return error;
   }
   QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
   const QByteArray bytes = encoder.encode(text);
-  if (encoder.hasError())
-    return QStringLiteral("Der Text kann in der Codepage Windows-1252 nicht gespeichert werden.");
+  if (encoder.hasError()) return failure(FileError::Kind::EncoderFailed);
 
-  if (!isPlainName(name)) return QStringLiteral("Der Dateiname ist ungültig.");
+  if (!isPlainName(name)) return failure(FileError::Kind::InvalidName);
   const QFileInfo folderInfo(folder);
-  if (folder.isEmpty() || !folderInfo.exists())
-    return QStringLiteral("Der Ordner wurde nicht gefunden.");
-  if (!folderInfo.isDir()) return QStringLiteral("Der Ordner ist kein Ordner, sondern eine Datei.");
+  if (folder.isEmpty() || !folderInfo.exists()) return failure(FileError::Kind::FolderMissing);
+  if (!folderInfo.isDir()) return failure(FileError::Kind::FolderIsFile);
 
   QString target = findFile(folder, name);
   if (target.isEmpty()) {
     // Something else of that name in any case would stand beside the new
     // file, which a case-blind folder cannot hold; refuse as it would.
-    const QString blocked = blockedReason(folder, name);
-    if (!blocked.isEmpty()) return blocked;
+    if (const auto blocked = blockedKind(folder, name)) return failure(*blocked);
     target = name;
   }
 
@@ -261,29 +211,22 @@ std::optional<QString> writeLines(const QString& folder, const QString& name,
   file.setDirectWriteFallback(true);
   // Unbuffered: a buffered short write (file size limit, disk full) goes
   // unreported, and commit() would then rename a truncated file into place.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return withCause(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."),
-                     file.errorString());
-  }
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return failure(FileError::Kind::CannotOpenForWriting, file.errorString());
   // Qt reports a short write as success with fewer bytes; writing the rest
   // again either goes on or fails with the system's reason.
   qint64 written = 0;
   while (written < bytes.size()) {
     const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
     if (n <= 0) {
-      const QString reason =
-          withCause(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."),
-                    file.errorString());
+      const FileError error = failure(FileError::Kind::WriteIncomplete, file.errorString());
       file.cancelWriting();  // the destructor then discards the temporary file
-      return reason;
+      return error;
     }
     written += n;
   }
-  if (!file.commit()) {
-    return withCause(QStringLiteral("Die Datei konnte nicht gespeichert werden."),
-                     file.errorString());
-  }
-  return std::nullopt;
+  if (!file.commit()) return failure(FileError::Kind::CannotCommit, file.errorString());
+  return Done{};
 }
 
 QString findFile(const QString& folder, const QString& name) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "files/result.h"
+
 namespace files {
 
 // Lines of a file's bytes: CR LF, a bare LF and a last line without a line
@@ -21,20 +23,13 @@ QStringList decodeLines(const QByteArray& bytes);
 // offending receives the first such character.
 std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending = nullptr);
 
-struct ReadResult {
-  bool ok = false;
-  QStringList lines;
-  QString error;  // German, says what went wrong; empty when ok
-};
-
 // Reads the whole file folder/name; the name is matched whatever its case.
-ReadResult readLines(const QString& folder, const QString& name);
+// A failure's path is folder/name as asked for.
+Result<QStringList> readLines(const QString& folder, const QString& name);
 
 // Replaces folder/name with lines atomically (writing in place where only
 // the folder is read-only). A differently cased existing name is reused.
-// Returns nullopt on success, else the reason in German.
-std::optional<QString> writeLines(const QString& folder, const QString& name,
-                                  const QStringList& lines);
+Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines);
 
 // The stored name of the regular, non-hidden file of folder whose name
 // equals name whatever the case; "" when there is none.

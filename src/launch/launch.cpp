@@ -18,24 +18,24 @@ QString downloadAddress() {
                          TAVORIN_VERSION_MINOR, TAVORIN_VERSION_PATCH);
 }
 
-std::optional<QString> startGame(const QString& folder) {
+files::Result<> startGame(const QString& folder) {
+  using Kind = files::FileError::Kind;
+  const auto failure = [&folder](Kind kind, const QString& cause = {}) {
+    return files::FileError{kind, QDir(folder).filePath(kGameProgram), cause};
+  };
   // Resolved before the change of folder, which would move a relative one.
   const QString programFolder = QDir(folder).absolutePath();
-  if (!QDir::setCurrent(programFolder))
-    return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
+  if (!QDir::setCurrent(programFolder)) return failure(Kind::CannotEnterFolder);
   const QString program = QDir(programFolder).absoluteFilePath(kGameProgram);
   const QFileInfo info(program);
-  if (!info.exists()) return QStringLiteral("Das Programm wurde nicht gefunden.");
-  if (!info.isFile() || !info.isExecutable())
-    return QStringLiteral("Die Datei ist kein ausführbares Programm.");
+  if (!info.exists()) return failure(Kind::ProgramMissing);
+  if (!info.isFile() || !info.isExecutable()) return failure(Kind::NotExecutable);
   QProcess process;
   process.setProgram(program);
   process.setArguments({});
   process.setWorkingDirectory(programFolder);
-  if (!process.startDetached())
-    return QStringLiteral("Das Programm konnte nicht gestartet werden: %1")
-        .arg(process.errorString());
-  return std::nullopt;
+  if (!process.startDetached()) return failure(Kind::CannotStart, process.errorString());
+  return files::Done{};
 }
 
 bool openAddress(const QString& address) {

@@ -3,7 +3,8 @@
 // Reaching outside the window: the game program and the download page.
 
 #include <QString>
-#include <optional>
+
+#include "files/result.h"
 
 namespace launch {
 
@@ -16,8 +17,8 @@ QString downloadAddress(const QString& host, int major, int minor, int revision)
 QString downloadAddress();
 
 // Makes programFolder current and starts the game program there by its full
-// path, with no arguments, detached. nullopt on success, else the reason.
-std::optional<QString> startGame(const QString& programFolder);
+// path, with no arguments, detached. A failure's path is the game program's.
+files::Result<> startGame(const QString& programFolder);
 
 // Hands the address to the desktop's default handler; true when handed over.
 bool openAddress(const QString& address);

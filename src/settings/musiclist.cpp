@@ -5,21 +5,19 @@
 MusicListRead parseMusicList(const QStringList& lines) {
   MusicListRead read;
   if (lines.isEmpty()) {
-    read.problem = QStringLiteral("Die Datei ist leer.");
+    read.problem = MusicListProblem{MusicListProblem::Kind::Empty};
     return read;
   }
   const std::optional<int> count = settings::wholeNumber(lines.first());
   const QStringList paths = lines.mid(1);
   if (!count) {
     read.entries = paths;
-    read.problem = QStringLiteral("Die erste Zeile enthält keine Anzahl der Einträge.");
+    read.problem = MusicListProblem{MusicListProblem::Kind::NoCount};
     return read;
   }
   read.entries = paths.mid(0, qMax(0, *count));
   if (*count > paths.size())
-    read.problem = QStringLiteral("Die Datei nennt %1 Einträge, enthält aber nur %2.")
-                       .arg(*count)
-                       .arg(paths.size());
+    read.problem = MusicListProblem{MusicListProblem::Kind::FewerThanCount, *count, paths.size()};
   return read;
 }
 

@@ -4,11 +4,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+// Why the file is not what the game expects.
+struct MusicListProblem {
+  enum class Kind { Empty, NoCount, FewerThanCount } kind;
+  int count = 0;        // FewerThanCount: the count the file gives
+  qsizetype found = 0;  // FewerThanCount: the paths it holds
+};
 
 struct MusicListRead {
   QStringList entries;
-  // Why the file is not what the game expects, in German; empty when it is.
-  QString problem;
+  std::optional<MusicListProblem> problem;  // none when the file is as it should be
 };
 
 // The entries of the file's lines. A damaged file keeps every path that can

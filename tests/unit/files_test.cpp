@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "dialog/messages.h"
 #include "files/textfile.h"
 
 namespace {
@@ -36,6 +37,25 @@ QStringList entries(const QString& folder) {
 }
 
 std::string str(const QStringList& list) { return list.join(u("|")).toStdString(); }
+
+// A read as the player would hear of it: the lines, or the reason in words.
+struct ReadOutcome {
+  bool ok = false;
+  QStringList lines;
+  QString error;  // empty when ok
+};
+
+ReadOutcome readOutcome(const QString& folder, const QString& name) {
+  const files::Result<QStringList> read = files::readLines(folder, name);
+  if (!read) return {false, {}, messages::describe(read.error())};
+  return {true, read.value(), {}};
+}
+
+// A write's reason in words; nullopt when it was done.
+std::optional<QString> reasonOf(const files::Result<>& written) {
+  if (written) return std::nullopt;
+  return messages::describe(written.error());
+}
 
 // ---------------------------------------------------------------- decoding
 
@@ -147,10 +167,10 @@ TEST(WriteLines, RoundTripsExactWindows1252Bytes) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QStringList lines{u("Spieler Jörg"), u("Preis: 3 €"), u(""), u("Ende")};
-  ASSERT_EQ(files::writeLines(dir.path(), u("test.txt"), lines), std::nullopt);
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("test.txt"), lines)), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("test.txt")),
             QByteArray("Spieler J\xF6rg\r\nPreis: 3 \x80\r\n\r\nEnde\r\n"));
-  const files::ReadResult read = files::readLines(dir.path(), u("test.txt"));
+  const ReadOutcome read = readOutcome(dir.path(), u("test.txt"));
   ASSERT_TRUE(read.ok) << read.error.toStdString();
   EXPECT_TRUE(read.error.isEmpty());
   EXPECT_EQ(read.lines, lines);
@@ -160,7 +180,7 @@ TEST(WriteLines, ReplacesLongerOldContentWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("a.txt"), QByteArray(5000, 'x'));
-  ASSERT_EQ(files::writeLines(dir.path(), u("a.txt"), {u("kurz")}), std::nullopt);
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("a.txt"), {u("kurz")})), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
   EXPECT_EQ(entries(dir.path()), QStringList{u("a.txt")});
 }
@@ -170,7 +190,8 @@ TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
   ASSERT_TRUE(dir.isValid());
   const QByteArray old("alt\r\n\xE4\r\n");
   writeBytes(dir.filePath("s.game"), old);
-  const auto reason = files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")});
+  const auto reason =
+      reasonOf(files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")}));
   ASSERT_TRUE(reason.has_value());
   EXPECT_TRUE(reason->contains(u("„ł“"))) << reason->toStdString();
   EXPECT_TRUE(reason->contains(u("Windows-1252"))) << reason->toStdString();
@@ -181,7 +202,7 @@ TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
 TEST(WriteLines, UnencodableCharacterCreatesNoFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const auto reason = files::writeLines(dir.path(), u("neu.game"), {u("日本")});
+  const auto reason = reasonOf(files::writeLines(dir.path(), u("neu.game"), {u("日本")}));
   ASSERT_TRUE(reason.has_value());
   EXPECT_TRUE(reason->contains(u("日"))) << reason->toStdString();
   EXPECT_TRUE(entries(dir.path()).isEmpty()) << str(entries(dir.path()));
@@ -191,7 +212,7 @@ TEST(WriteLines, MissingFolderIsReportedAndNotCreated) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString missing = dir.filePath("daten");
-  const auto reason = files::writeLines(missing, u("s.game"), {u("x")});
+  const auto reason = reasonOf(files::writeLines(missing, u("s.game"), {u("x")}));
   ASSERT_TRUE(reason.has_value());
   EXPECT_FALSE(reason->isEmpty());
   EXPECT_FALSE(QFileInfo::exists(missing));
@@ -206,7 +227,7 @@ TEST_P(FolderInPlaceTest, WriteFailsAndFolderStays) {
   const QString folderName = u(GetParam());
   ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
   writeBytes(dir.filePath(folderName + u("/inner.txt")), "keep");
-  const auto reason = files::writeLines(dir.path(), u("settings.game"), {u("x")});
+  const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("x")}));
   ASSERT_TRUE(reason.has_value());
   EXPECT_FALSE(reason->isEmpty());
   EXPECT_TRUE(QFileInfo(dir.filePath(folderName)).isDir());
@@ -218,7 +239,7 @@ TEST_P(FolderInPlaceTest, ReadNamesTheFolderNotAMissingFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir(u(GetParam())));
-  const files::ReadResult read = files::readLines(dir.path(), u("settings.game"));
+  const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
   EXPECT_TRUE(read.error.contains(u("Ordner"))) << read.error.toStdString();
@@ -233,13 +254,13 @@ TEST(Files, FifoInPlaceIsNeitherReadNorReplaced) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_EQ(mkfifo(dir.filePath("Settings.game").toLocal8Bit().constData(), 0644), 0);
-  const auto reason = files::writeLines(dir.path(), u("settings.game"), {u("x")});
+  const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("x")}));
   ASSERT_TRUE(reason.has_value());
   EXPECT_FALSE(reason->isEmpty());
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
   EXPECT_FALSE(QFileInfo(dir.filePath("Settings.game")).isFile());
 
-  const files::ReadResult read = files::readLines(dir.path(), u("settings.game"));
+  const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
   EXPECT_FALSE(read.ok);
   EXPECT_FALSE(read.error.isEmpty());
   EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), QString());
@@ -251,7 +272,7 @@ TEST(ReadLines, MissingFileAndMissingFolderAreNotFound) {
   ASSERT_TRUE(dir.isValid());
   const QString folders[] = {dir.path(), dir.filePath("fehlt")};
   for (const QString& folder : folders) {
-    const files::ReadResult read = files::readLines(folder, u("settings.game"));
+    const ReadOutcome read = readOutcome(folder, u("settings.game"));
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.lines.isEmpty());
     EXPECT_EQ(read.error, u("Die Datei wurde nicht gefunden.")) << folder.toStdString();
@@ -262,7 +283,7 @@ TEST(ReadLines, EmptyFileGivesNoLines) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("leer.lng"), QByteArray());
-  const files::ReadResult read = files::readLines(dir.path(), u("leer.lng"));
+  const ReadOutcome read = readOutcome(dir.path(), u("leer.lng"));
   ASSERT_TRUE(read.ok) << read.error.toStdString();
   EXPECT_TRUE(read.lines.isEmpty());
 }
@@ -275,11 +296,11 @@ TEST(CaseInsensitiveFile, FindReadAndWriteUseTheStoredName) {
   writeBytes(dir.filePath("Settings.GAME"), "alt\r\n");
   EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), u("Settings.GAME"));
 
-  const files::ReadResult read = files::readLines(dir.path(), u("SETTINGS.game"));
+  const ReadOutcome read = readOutcome(dir.path(), u("SETTINGS.game"));
   ASSERT_TRUE(read.ok) << read.error.toStdString();
   EXPECT_EQ(read.lines, QStringList{u("alt")});
 
-  ASSERT_EQ(files::writeLines(dir.path(), u("settings.game"), {u("neu")}), std::nullopt);
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("neu")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.GAME")});
   EXPECT_EQ(readBytes(dir.filePath("Settings.GAME")), QByteArray("neu\r\n"));
 }
@@ -288,7 +309,7 @@ TEST(CaseInsensitiveFile, NewFileGetsTheGivenName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("other.game"), "x");
-  ASSERT_EQ(files::writeLines(dir.path(), u("Neu.Game"), {u("a")}), std::nullopt);
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("Neu.Game"), {u("a")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), (QStringList{u("Neu.Game"), u("other.game")}));
 }
 
@@ -425,7 +446,7 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{c.limit, c.limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
-    const auto reason = files::writeLines(dir.path(), u("settings.game"), lines);
+    const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), lines));
     if (!reason) _exit(1);
     const QByteArray text = reason->toUtf8();
     if (write(fds[1], text.constData(), text.size()) != text.size()) _exit(4);

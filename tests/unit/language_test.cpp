@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "language/languagelist.h"
 #include "language/languagetable.h"
 #include "programfolder.h"
+#include "settings/datenfolder.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST(LanguageListTest, OneEntryPerLanguageFileInNameOrderShowingLineOne) {
   folder.write(".hidden.lng", {"versteckt"});
   ASSERT_TRUE(QDir(folder.daten()).mkdir("ordner.lng"));
 
-  const QList<LanguageEntry> entries = listLanguages(folder.daten());
+  const QList<LanguageEntry> entries = DatenFolder(folder.path()).listLanguages();
   ASSERT_EQ(entries.size(), 3);
   EXPECT_EQ(entries[0].fileName, "alpha.lng");
   EXPECT_EQ(entries[0].name, "Alpha");
@@ -101,7 +101,7 @@ TEST(LanguageListTest, EmptyOrUnreadableFileGivesAnEmptyEntryAtItsPosition) {
   makeUnreadable(folder, "d.lng");
   folder.write("e.lng", {"E"});
 
-  const QList<LanguageEntry> entries = listLanguages(folder.daten());
+  const QList<LanguageEntry> entries = DatenFolder(folder.path()).listLanguages();
   ASSERT_EQ(entries.size(), 5);
   const QStringList names{entries[0].name, entries[1].name, entries[2].name, entries[3].name,
                           entries[4].name};
@@ -114,15 +114,15 @@ TEST(LanguageListTest, NameLineIsTakenAsReadInTheCodePage) {
   ProgramFolder folder(false);
   folder.writeBytes("f.lng", QByteArray("Fran\xe7"
                                         "ais\r\nzwei\r\n"));
-  const QList<LanguageEntry> entries = listLanguages(folder.daten());
+  const QList<LanguageEntry> entries = DatenFolder(folder.path()).listLanguages();
   ASSERT_EQ(entries.size(), 1);
   EXPECT_EQ(entries[0].name, QString::fromUtf8("Français"));
 }
 
 TEST(LanguageListTest, NoLanguageFileGivesNoEntry) {
   ProgramFolder folder(false);
-  EXPECT_TRUE(listLanguages(folder.daten()).isEmpty());
-  EXPECT_TRUE(listLanguages(QDir(folder.path()).filePath("fehlt")).isEmpty());
+  EXPECT_TRUE(DatenFolder(folder.path()).listLanguages().isEmpty());
+  EXPECT_TRUE(DatenFolder(QDir(folder.path()).filePath("fehlt")).listLanguages().isEmpty());
 }
 
 TEST(LanguageListTest, PositionLeadsToTheFileOfANewListing) {
@@ -130,22 +130,24 @@ TEST(LanguageListTest, PositionLeadsToTheFileOfANewListing) {
   folder.write("b.lng", {"B"});
   folder.write("a.lng", {"A"});
   folder.write("c.lng", {"C"});
-  EXPECT_EQ(languageFileAt(folder.daten(), 0), "a.lng");
-  EXPECT_EQ(languageFileAt(folder.daten(), 1), "b.lng");
-  EXPECT_EQ(languageFileAt(folder.daten(), 2), "c.lng");
-  EXPECT_EQ(languageFileAt(folder.daten(), -1), "a.lng") << "no selection gives the first file";
-  EXPECT_EQ(languageFileAt(folder.daten(), 3), QString()) << "one past the last file";
-  EXPECT_EQ(languageFileAt(folder.daten(), 7), QString()) << "beyond the files present";
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(0), "a.lng");
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(1), "b.lng");
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(2), "c.lng");
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(-1), "a.lng")
+      << "no selection gives the first file";
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(3), QString()) << "one past the last file";
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(7), QString()) << "beyond the files present";
 
   folder.remove("a.lng");
-  EXPECT_EQ(languageFileAt(folder.daten(), 1), "c.lng") << "the listing at the time of asking";
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(1), "c.lng")
+      << "the listing at the time of asking";
 }
 
 TEST(LanguageListTest, NoLanguageFileGivesTheEmptyName) {
   ProgramFolder folder(false);
-  EXPECT_EQ(languageFileAt(folder.daten(), -1), QString());
-  EXPECT_EQ(languageFileAt(folder.daten(), 0), QString());
-  EXPECT_EQ(languageFileAt(folder.daten(), 2), QString());
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(-1), QString());
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(0), QString());
+  EXPECT_EQ(DatenFolder(folder.path()).languageFileAt(2), QString());
 }
 
 TEST(LanguageListTest, OnlyABareFileNameCanNameALanguageFile) {

@@ -21,7 +21,7 @@ TEST_P(ParseMusicListTest, TakesTheCountedPaths) {
   const ParseCase& c = GetParam();
   const MusicListRead read = parseMusicList(c.lines);
   EXPECT_EQ(read.entries, c.entries);
-  EXPECT_EQ(!read.problem.isEmpty(), c.damaged) << read.problem.toStdString();
+  EXPECT_EQ(read.problem.has_value(), c.damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,8 +56,8 @@ int checkedOption(const Form1& form) {
 
 // The line of a shipped language file.
 QString shippedLine(const QString& file, int line) {
-  const files::ReadResult read = files::readLines(shippedDaten(), file);
-  return read.ok && line <= read.lines.size() ? read.lines[line - 1] : QString();
+  const files::Result<QStringList> read = files::readLines(shippedDaten(), file);
+  return read && line <= read.value().size() ? read.value()[line - 1] : QString();
 }
 
 // ------------------------------------------------------- choices by option

@@ -258,10 +258,11 @@ TEST_F(LanguageTest, EveryShippedFileFillsEveryBoundText) {
   ASSERT_TRUE(shipped.contains("english.lng"));
   for (const QString& name : shipped) {
     SCOPED_TRACE(name.toStdString());
-    const files::ReadResult file = files::readLines(shippedDaten(), name);
-    ASSERT_TRUE(file.ok);
-    ASSERT_GE(file.lines.size(), 137);
-    const auto line = [&](int k) { return file.lines.value(k - 1); };
+    const files::Result<QStringList> read = files::readLines(shippedDaten(), name);
+    ASSERT_TRUE(read.ok());
+    const QStringList& file = read.value();
+    ASSERT_GE(file.size(), 137);
+    const auto line = [&](int k) { return file.value(k - 1); };
     dialogs.calls.clear();
     writeSettings(record(name));
 
@@ -730,9 +731,9 @@ TEST_F(LanguageTest, ChoosingAnotherLanguageSavesOnceThenLoadsOnce) {
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
   EXPECT_EQ(f.txtgeschw->Text(), "15") << "the saved values, shown in the new language";
   EXPECT_EQ(f.chkextras->Value(), 0);
-  const files::ReadResult english = files::readLines(shippedDaten(), "english.lng");
-  ASSERT_TRUE(english.ok);
-  expectBoundTo(f, [&](int k) { return english.lines.value(k - 1); });
+  const files::Result<QStringList> english = files::readLines(shippedDaten(), "english.lng");
+  ASSERT_TRUE(english.ok());
+  expectBoundTo(f, [&](int k) { return english.value().value(k - 1); });
   expectHeldPositionsOfRecord(f);
 }
 

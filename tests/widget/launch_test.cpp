@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "dialog/form1.h"
+#include "dialog/messages.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
 
@@ -213,7 +214,7 @@ TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
   const QFileInfo info(folder.path());
   ASSERT_TRUE(QDir::setCurrent(info.absolutePath()));
 
-  EXPECT_EQ(launch::startGame(info.fileName()), std::nullopt);
+  EXPECT_TRUE(launch::startGame(info.fileName()).ok());
 
   const QString seen = inFolder(folder.path(), "seen.txt");
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000));
@@ -227,9 +228,9 @@ TEST(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentF
   const QString before = QDir::currentPath();
   QTemporaryDir gone;
   const QString folder = inFolder(gone.path(), "not there");
-  const std::optional<QString> failure = launch::startGame(folder);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_FALSE(failure->isEmpty());
+  const files::Result<> started = launch::startGame(folder);
+  ASSERT_FALSE(started.ok());
+  EXPECT_FALSE(messages::describe(started.error()).isEmpty());
   EXPECT_EQ(QDir::currentPath(), before);
 }
 

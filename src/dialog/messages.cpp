@@ -1,0 +1,170 @@
+#include "dialog/messages.h"
+
+#include <QDir>
+#include <cerrno>
+
+#include "settings/musiclist.h"
+
+namespace messages {
+
+namespace {
+
+using Kind = files::FileError::Kind;
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Qt keeps only the system's message text; matching it against the texts of
+// the usual causes gives a German reason without relying on a stale errno.
+QString describeSystemError(const QString& qtMessage) {
+  struct Known {
+    int code;
+    const char* german;
+  };
+  static const Known known[] = {
+      {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+      {EFBIG, "Die Datei überschreitet die erlaubte Dateigröße."},
+      {EDQUOT, "Das Speicherkontingent ist erschöpft."},
+      {EROFS, "Der Datenträger ist schreibgeschützt."},
+      {EACCES, "Der Zugriff wurde verweigert."},
+      {EPERM, "Der Vorgang ist nicht erlaubt."},
+      {EIO, "Beim Zugriff auf den Datenträger trat ein Ein-/Ausgabefehler auf."},
+      {EISDIR, "An der Stelle der Datei liegt ein Ordner."},
+      {ENOENT, "Der Ordner wurde nicht gefunden."},
+  };
+  for (const Known& k : known) {
+    const QString text = qt_error_string(k.code);
+    if (!text.isEmpty() && qtMessage.contains(text, Qt::CaseInsensitive))
+      return QString::fromUtf8(k.german);
+  }
+  return QString();
+}
+
+QString withCause(const QString& reason, const QString& qtMessage) {
+  const QString cause = describeSystemError(qtMessage);
+  return cause.isEmpty() ? reason : reason + QLatin1Char(' ') + cause;
+}
+
+// The character as the player sees it; a code for what cannot be shown.
+QString describeCharacter(const QString& character) {
+  if (character.isEmpty()) return QString();
+  const QChar c = character.at(0);
+  const char32_t code =
+      character.size() == 2 ? QChar::surrogateToUcs4(c, character.at(1)) : char32_t(c.unicode());
+  const QString hex =
+      QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+  if (c.isSurrogate() && character.size() == 1) return hex;
+  if (!QChar::isPrint(code)) return hex;
+  return QStringLiteral("„%1“").arg(character);
+}
+
+}  // namespace
+
+QString errorTitle() { return QStringLiteral("Fehler"); }
+
+QString describe(const files::FileError& error) {
+  switch (error.kind) {
+    case Kind::NotFound:
+      return QStringLiteral("Die Datei wurde nicht gefunden.");
+    case Kind::FolderInPlace:
+      return QStringLiteral("An der Stelle der Datei liegt ein Ordner.");
+    case Kind::NotRegularFile:
+      return QStringLiteral("An der Stelle der Datei liegt keine gewöhnliche Datei.");
+    case Kind::CannotOpen:
+      return withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), error.cause);
+    case Kind::CannotRead:
+      return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.cause);
+    case Kind::LineBreakInLine:
+      return QStringLiteral(
+                 "Zeile %1 enthält einen Zeilenumbruch und ließe sich so nicht "
+                 "unverändert wieder lesen.")
+          .arg(error.line);
+    case Kind::Unencodable:
+      return QStringLiteral(
+                 "Das Zeichen %1 kann in der Codepage Windows-1252 nicht gespeichert "
+                 "werden.")
+          .arg(describeCharacter(error.character));
+    case Kind::EncoderFailed:
+      return QStringLiteral("Der Text kann in der Codepage Windows-1252 nicht gespeichert werden.");
+    case Kind::InvalidName:
+      return QStringLiteral("Der Dateiname ist ungültig.");
+    case Kind::FolderMissing:
+      return QStringLiteral("Der Ordner wurde nicht gefunden.");
+    case Kind::FolderIsFile:
+      return QStringLiteral("Der Ordner ist kein Ordner, sondern eine Datei.");
+    case Kind::CannotOpenForWriting:
+      return withCause(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."),
+                       error.cause);
+    case Kind::WriteIncomplete:
+      return withCause(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."),
+                       error.cause);
+    case Kind::CannotCommit:
+      return withCause(QStringLiteral("Die Datei konnte nicht gespeichert werden."), error.cause);
+    case Kind::CannotEnterFolder:
+      return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
+    case Kind::ProgramMissing:
+      return QStringLiteral("Das Programm wurde nicht gefunden.");
+    case Kind::NotExecutable:
+      return QStringLiteral("Die Datei ist kein ausführbares Programm.");
+    case Kind::CannotStart:
+      return QStringLiteral("Das Programm konnte nicht gestartet werden: %1").arg(error.cause);
+  }
+  return QString();
+}
+
+QString languageFileMissing() { return QStringLiteral("Die Sprachdatei wurde nicht gefunden."); }
+
+QString languageFileUnreadable(const files::FileError& error) {
+  return QStringLiteral("Die Sprachdatei „%1“ konnte nicht gelesen werden.\n%2")
+      .arg(native(error.path), describe(error));
+}
+
+QString languageFileIncomplete(const QString& path, qsizetype lines, int required) {
+  return QStringLiteral(
+             "Die Sprachdatei „%1“ ist unvollständig: Sie hat %2 Zeilen, "
+             "nötig sind %3. Fehlende Texte bleiben leer.")
+      .arg(native(path))
+      .arg(lines)
+      .arg(required);
+}
+
+QString musicListUnreadable(const files::FileError& error) {
+  return QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\n%2")
+      .arg(native(error.path), describe(error));
+}
+
+QString musicListDamaged(const QString& path, const MusicListProblem& problem) {
+  QString what;
+  switch (problem.kind) {
+    case MusicListProblem::Kind::Empty:
+      what = QStringLiteral("Die Datei ist leer.");
+      break;
+    case MusicListProblem::Kind::NoCount:
+      what = QStringLiteral("Die erste Zeile enthält keine Anzahl der Einträge.");
+      break;
+    case MusicListProblem::Kind::FewerThanCount:
+      what = QStringLiteral("Die Datei nennt %1 Einträge, enthält aber nur %2.")
+                 .arg(problem.count)
+                 .arg(problem.found);
+      break;
+  }
+  return QStringLiteral(
+             "Die Musikliste „%1“ ist beschädigt: %2\nAlle lesbaren Einträge "
+             "wurden übernommen; beim Speichern wird sie berichtigt.")
+      .arg(native(path), what);
+}
+
+QString saveFailed(const files::FileError& error) {
+  return QStringLiteral(
+             "Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n"
+             "Die bisherige Datei ist unverändert geblieben.")
+      .arg(native(error.path), describe(error));
+}
+
+QString gameNotStarted(const files::FileError& error) {
+  return QStringLiteral(
+             "Das Spiel „%1“ konnte nicht gestartet werden.\n%2\n"
+             "Die Einstellungen sind gespeichert.")
+      .arg(native(error.path), describe(error));
+}
+
+}  // namespace messages

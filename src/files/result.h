@@ -1,0 +1,66 @@
+#pragma once
+
+// One way to say "done, or what went wrong" below the window: the failure as
+// data (its kind, the path, the system's cause). The window's messages turn
+// it into words.
+
+#include <QString>
+#include <utility>
+#include <variant>
+
+namespace files {
+
+struct FileError {
+  enum class Kind {
+    // Reading
+    NotFound,        // no file of that name, in any case
+    FolderInPlace,   // a folder carries the file's name
+    NotRegularFile,  // something else that is no regular file carries it
+    CannotOpen,
+    CannotRead,
+    // Encoding
+    LineBreakInLine,  // line: a line holds a line feed
+    Unencodable,      // character: the first one Windows-1252 cannot hold
+    EncoderFailed,
+    // Writing
+    InvalidName,
+    FolderMissing,
+    FolderIsFile,
+    CannotOpenForWriting,
+    WriteIncomplete,
+    CannotCommit,
+    // Starting a program
+    CannotEnterFolder,
+    ProgramMissing,
+    NotExecutable,
+    CannotStart,
+  };
+
+  Kind kind;
+  QString path;        // the file (or program) concerned
+  QString cause;       // the system's message, where it gave one
+  qsizetype line = 0;  // LineBreakInLine: the line, from 1
+  QString character;   // Unencodable: the character (two for a surrogate pair), or empty
+};
+
+// Done: the value a result holds when there is nothing else to hand back.
+struct Done {};
+
+// A value, or the failure that kept it from being made.
+template <class T = Done>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::move(value)) {}
+  Result(FileError error) : state_(std::move(error)) {}
+
+  bool ok() const { return state_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+  const T& value() const { return std::get<0>(state_); }
+  T& value() { return std::get<0>(state_); }
+  const FileError& error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, FileError> state_;
+};
+
+}  // namespace files

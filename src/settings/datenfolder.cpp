@@ -1,0 +1,80 @@
+#include "settings/datenfolder.h"
+
+#include <QDir>
+
+#include "files/textfile.h"
+
+namespace {
+
+const QString kDaten = QStringLiteral("daten");
+const QString kSettingsFile = QStringLiteral("settings.game");
+const QString kMusicFile = QStringLiteral("musik.txt");
+const QString kLanguageSuffix = QStringLiteral(".lng");
+
+}  // namespace
+
+const QString DatenFolder::kFallbackLanguage = QStringLiteral("german.lng");
+
+bool isBareFileName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         !name.contains(QChar(0));
+}
+
+DatenFolder::DatenFolder(const QString& programFolder) : programFolder_(programFolder) {}
+
+QString DatenFolder::path() const { return QDir(programFolder_).filePath(kDaten); }
+
+settings::LoadedSettings DatenFolder::readSettings() const {
+  const files::Result<QStringList> read = files::readLines(path(), kSettingsFile);
+  return settings::LoadedSettings::fromLines(read ? read.value() : QStringList());
+}
+
+QStringList DatenFolder::languageFileNames() const {
+  return files::listFiles(path(), kLanguageSuffix);
+}
+
+QList<LanguageEntry> DatenFolder::listLanguages() const {
+  QList<LanguageEntry> entries;
+  for (const QString& name : languageFileNames()) {
+    const files::Result<QStringList> read = files::readLines(path(), name);
+    entries.append({name, read && !read.value().isEmpty() ? read.value().first() : QString()});
+  }
+  return entries;
+}
+
+QString DatenFolder::languageFileAt(int index) const {
+  const QStringList names = languageFileNames();
+  const int position = index < 0 ? 0 : index;
+  return position < names.size() ? names[position] : QString();
+}
+
+bool DatenFolder::hasLanguageFile(const QString& name) const {
+  return isBareFileName(name) && !files::findFile(path(), name).isEmpty();
+}
+
+QString DatenFolder::languageFilePath(const QString& name) const {
+  return QDir(path()).filePath(name);
+}
+
+files::Result<QStringList> DatenFolder::readLanguageFile(const QString& name) const {
+  return files::readLines(path(), name);
+}
+
+bool DatenFolder::hasMusicList() const { return !files::findFile(path(), kMusicFile).isEmpty(); }
+
+QString DatenFolder::musicListPath() const { return QDir(path()).filePath(kMusicFile); }
+
+files::Result<MusicListRead> DatenFolder::readMusicList() const {
+  const files::Result<QStringList> read = files::readLines(path(), kMusicFile);
+  if (!read) return read.error();
+  return parseMusicList(read.value());
+}
+
+files::Result<> DatenFolder::writeMusicList(const QStringList& entries) const {
+  return files::writeLines(path(), kMusicFile, musicListLines(entries));
+}
+
+files::Result<> DatenFolder::writeSettings(const settings::SettingsToSave& values) const {
+  return files::writeLines(path(), kSettingsFile, values.toLines());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The folder daten beside the program and the files in it: settings.game,
+// musik.txt and the language files. The window asks for values and gets a
+// value or a failure; file names, formats and the listing live here.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "files/result.h"
+#include "settings/musiclist.h"
+#include "settings/settingsrecord.h"
+
+// One entry of the language list: a "*.lng" file and its first line.
+struct LanguageEntry {
+  QString fileName;
+  QString name;  // first line; empty for an empty or unreadable file
+};
+
+// A language file name from the settings file may only name a file inside
+// daten: no folder part, not "." or "..".
+bool isBareFileName(const QString& name);
+
+class DatenFolder {
+ public:
+  // The language file taken when the one the settings name is not there.
+  static const QString kFallbackLanguage;
+
+  explicit DatenFolder(const QString& programFolder);
+
+  QString programFolder() const { return programFolder_; }
+  QString path() const;
+
+  // settings.game as the window applies it. A missing or unreadable file is
+  // passed over: it reads as a file without lines.
+  settings::LoadedSettings readSettings() const;
+
+  // The language files, in listing order; a position leads back to its file
+  // only through a new listing.
+  QList<LanguageEntry> listLanguages() const;
+  QStringList languageFileNames() const;
+  // The file name at position index of a new listing: the first file for -1,
+  // and the empty name for a position past the last file (or with no file).
+  QString languageFileAt(int index) const;
+  // A bare name of a language file that is there, whatever its case.
+  bool hasLanguageFile(const QString& name) const;
+  QString languageFilePath(const QString& name) const;
+  files::Result<QStringList> readLanguageFile(const QString& name) const;
+
+  bool hasMusicList() const;
+  QString musicListPath() const;
+  files::Result<MusicListRead> readMusicList() const;
+
+  files::Result<> writeMusicList(const QStringList& entries) const;
+  files::Result<> writeSettings(const settings::SettingsToSave& values) const;
+
+ private:
+  QString programFolder_;
+};

@@ -36,6 +36,8 @@ struct FileError {
     CannotStart,
   };
 
+  FileError(Kind k, QString p, QString c = {}) : kind(k), path(std::move(p)), cause(std::move(c)) {}
+
   Kind kind;
   QString path;        // the file (or program) concerned
   QString cause;       // the system's message, where it gave one

@@ -4,9 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -14,92 +11,62 @@
 #include <vector>
 
 #include "dialog/form1.h"
+#include "files/textfile.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
 #include "settings/datenfolder.h"
-#include "settings/settingsrecord.h"
+#include "validsettings.h"
+#include "window.h"
 
 namespace {
 
-// Answers nothing and counts the messages: a benchmark that raised one
-// would measure a failure path.
-class QuietDialogs : public DialogService {
- public:
-  void critical(QWidget*, const QString&, const QString& text) override {
-    ++messages;
-    last = text;
-  }
-  std::optional<quint32> chooseColor(QWidget*, const QString&, quint32) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  int messages = 0;
-  QString last;
-};
-
 // A program folder as a player has it: the shipped language files, a
 // complete settings.game naming german.lng and a music list of ten titles.
-class ProgramFolder {
+class PlayersFolder : public ProgramFolder {
  public:
-  ProgramFolder() {
-    QDir(dir_.path()).mkdir(QStringLiteral("daten"));
-    const QDir shipped(QStringLiteral(TAVORIN_SHIPPED_DATEN));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
-      QFile::copy(shipped.filePath(name), QDir(daten()).filePath(name));
-    settings::SettingsToSave record;
-    record.speed = QStringLiteral("7");
-    record.computerStrength = 3;
-    record.misses = QStringLiteral("12");
-    record.player1Mode = 1;
-    record.keyCodes = {30, 32, 203, 205};
-    record.player2Mode = 2;
-    record.stereo = 1;
-    record.resolution = 4;
-    record.displayMode = 2;
-    record.extras = 1;
-    record.volume = 55;
-    record.languageFile = QStringLiteral("german.lng");
-    record.backgroundKind = settings::BackgroundKind::FixedColour;
-    record.backgroundColour = 65280;
-    record.picturePath = QStringLiteral("C:\\Bilder\\feld.bmp");
-    QStringList music;
+  PlayersFolder() {
+    write(QStringLiteral("settings.game"), validSettings());
+    QStringList music{QStringLiteral("10")};
     for (int i = 1; i <= 10; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
-    const DatenFolder folder(path());
-    if (!folder.writeSettings(record) || !folder.writeMusicList(music))
-      throw std::runtime_error("cannot write the benchmark's program folder");
+    write(QStringLiteral("musik.txt"), music);
   }
-  QString path() const { return dir_.path(); }
-  QString daten() const { return QDir(dir_.path()).filePath(QStringLiteral("daten")); }
-
- private:
-  QTemporaryDir dir_;
 };
 
+// Dialogs answer nothing; a benchmark that raised a message would measure a
+// failure path.
+ScriptedDialogs quietDialogs() {
+  ScriptedDialogs dialogs;
+  dialogs.quiet = true;
+  return dialogs;
+}
+
+bool noMessage(const ScriptedDialogs& dialogs, benchmark::State& state) {
+  if (dialogs.messages().isEmpty()) return true;
+  state.SkipWithError(
+      ("a message was shown: " + dialogs.messages().last().text.toStdString()).c_str());
+  return false;
+}
+
 struct Window {
-  ProgramFolder folder;
-  QuietDialogs dialogs;
-  std::unique_ptr<Form1> form =
-      std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  PlayersFolder folder;
+  ScriptedDialogs dialogs = quietDialogs();
+  std::unique_ptr<Form1> form = openWindow(folder, dialogs);
   Window() {
     form->show();
     QCoreApplication::processEvents();
   }
-  bool quiet(benchmark::State& state) const {
-    if (dialogs.messages == 0) return true;
-    state.SkipWithError(("a message was shown: " + dialogs.last.toStdString()).c_str());
-    return false;
-  }
+  bool quiet(benchmark::State& state) const { return noMessage(dialogs, state); }
 };
 
 // The window created and loaded, as at the program's start.
 void BM_OpenWindow(benchmark::State& state) {
-  ProgramFolder folder;
-  QuietDialogs dialogs;
+  PlayersFolder folder;
+  ScriptedDialogs dialogs = quietDialogs();
   for (auto _ : state) {
-    Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
-    benchmark::DoNotOptimize(form.sprachdatei);
+    auto form = openWindow(folder, dialogs);
+    benchmark::DoNotOptimize(form->sprachdatei);
   }
-  if (dialogs.messages) state.SkipWithError("a message was shown");
+  noMessage(dialogs, state);
 }
 
 void BM_Laden(benchmark::State& state) {

@@ -2,48 +2,27 @@
 // table; and the same bytes as daten/german.lng, bound to the window by laden.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <memory>
 
 #include "dialog/form1.h"
 #include "files/textfile.h"
 #include "fuzzcheck.h"
 #include "language/languagetable.h"
+#include "programfolder.h"
+#include "scripteddialogs.h"
+#include "validsettings.h"
+#include "window.h"
 
 namespace {
 
-// Message boxes are recorded, never shown.
-class RecordingDialogs : public DialogService {
- public:
-  QStringList messages;
-  void critical(QWidget*, const QString&, const QString& text) override { messages.append(text); }
-  std::optional<quint32> chooseColor(QWidget*, const QString&, quint32) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseOpenFile(QWidget*, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-};
-
 // One program folder for the whole run (made once: a folder per input would
-// slow the run down); each input replaces its language file.
-QTemporaryDir& programFolder() {
-  static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavorin-fuzz-XXXXXX"));
+// slow the run down), its settings.game holding strength 3, display mode 2,
+// player 1 on keyboard and player 2 on mouse; each input replaces its
+// language file.
+ProgramFolder& programFolder() {
+  static ProgramFolder folder(false);
   return folder;
-}
-
-// Held positions the settings file gives: strength 3, display mode 2,
-// player 1 on keyboard, player 2 on mouse.
-const char kSettings[] =
-    "10\r\n3\r\n10\r\n1\r\n203\r\n205\r\n2\r\n30\r\n32\r\n1\r\n2\r\n2\r\n0\r\n0\r\n50\r\n0\r\n"
-    "german.lng\r\n0\r\n0\r\n\r\n";
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         file.write(bytes) == bytes.size() && file.flush();
 }
 
 // Language line k (from 1) as the bindings must see it: empty where the file
@@ -64,16 +43,17 @@ void checkTable(const QStringList& lines) {
 }
 
 void checkWindow(const QByteArray& bytes, const QStringList& lines) {
-  const QString daten = QDir(programFolder().path()).filePath(QStringLiteral("daten"));
-  FUZZ_CHECK(writeFile(QDir(daten).filePath(QStringLiteral("german.lng")), bytes));
+  programFolder().writeBytes(QStringLiteral("german.lng"), bytes);
 
-  RecordingDialogs dialogs;
-  Form1 window(programFolder().path(), &dialogs, Form1Options{.quitOnEnd = false});
+  ScriptedDialogs dialogs;
+  dialogs.quiet = true;
+  const std::unique_ptr<Form1> form = openWindow(programFolder(), dialogs);
+  const Form1& window = *form;
   FUZZ_CHECK(!window.hasEnded());
 
   // A readable file is no failure; only a short one is reported, once.
   const bool shortFile = lines.size() < kLanguageLinesRequired;
-  FUZZ_CHECK(dialogs.messages.size() == (shortFile ? 1 : 0));
+  FUZZ_CHECK(dialogs.messages().size() == (shortFile ? 1 : 0));
 
   FUZZ_CHECK(window.windowTitle() == lineAt(lines, 2) + QLatin1Char(' ') + lineAt(lines, 3));
   FUZZ_CHECK(window.cmdstarten->text() == lineAt(lines, 5));
@@ -102,12 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "fuzz_language_file";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
-  const QString daten = QDir(programFolder().path()).filePath(QStringLiteral("daten"));
-  if (!programFolder().isValid() || !QDir().mkpath(daten) ||
-      !writeFile(QDir(daten).filePath(QStringLiteral("settings.game")), kSettings)) {
-    std::fprintf(stderr, "cannot make the program folder\n");
-    std::abort();
-  }
+  programFolder().write(QStringLiteral("settings.game"), validSettings());
   return 0;
 }
 

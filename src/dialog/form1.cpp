@@ -77,6 +77,7 @@ void Form1::connectHandlers() {
 // ---------------------------------------------------------------- loading
 
 void Form1::laden() {
+  if (options_.onLaden) options_.onLaden();
   fillResolutionList();
   const settings::LoadedSettings stored = daten_.readSettings();  // passed over when missing
   applySettings(stored);
@@ -265,6 +266,7 @@ void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusi
 // ----------------------------------------------------------------- saving
 
 bool Form1::speichern() {
+  if (options_.onSpeichern) options_.onSpeichern();
   sprachdatei = daten_.languageFileAt(cbosprache->ListIndex());
   return saved(daten_.writeMusicList(musicEntries())) &&
          saved(daten_.writeSettings(settingsToSave()));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "dialog/controls/checkbox.h"
@@ -29,6 +30,10 @@ class QGroupBox;
 struct Form1Options {
   // Ending the program leaves the event loop; tests keep running instead.
   bool quitOnEnd = true;
+  // Told of every run of laden (the constructor's own included) and of
+  // speichern, as each begins; tests count them.
+  std::function<void()> onLaden;
+  std::function<void()> onSpeichern;
 };
 
 class Form1 : public QDialog {
@@ -53,11 +58,9 @@ class Form1 : public QDialog {
                  Options options = {});
   ~Form1() override;
 
-  // Virtual only so that tests can count the calls; the window's own
-  // constructor always runs Form1's laden.
-  virtual void laden();
-  virtual bool speichern();  // false when a file could not be written (reported)
-  bool starten();            // false when the game could not be started (reported)
+  void laden();
+  bool speichern();  // false when a file could not be written (reported)
+  bool starten();    // false when the game could not be started (reported)
   bool oeffnen(const QString& address);
 
   bool hasEnded() const { return ended_; }

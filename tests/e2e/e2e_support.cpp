@@ -1,7 +1,5 @@
 #include "e2e_support.h"
 
-#include <signal.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,14 +13,11 @@
 
 #include "dialog/form1.h"
 #include "scripteddialogs.h"
+#include "window.h"
 
 namespace e2e {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // xdotool matches titles as extended regular expressions.
 QString exactTitlePattern(const QString& title) {
@@ -38,19 +33,7 @@ QString exactTitlePattern(const QString& title) {
   return u'^' + pattern + u'$';
 }
 
-// A process that is gone or only a zombie has ended.
-bool processAlive(qint64 pid) {
-  if (pid <= 0 || ::kill(pid_t(pid), 0) != 0) return false;
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return true;
-  const QByteArray text = stat.readAll();
-  const qsizetype close = text.lastIndexOf(')');
-  return close < 0 || close + 2 >= text.size() || text.at(close + 2) != 'Z';
-}
-
 }  // namespace
-
-QPoint Twips::centre() const { return {px(left) + px(width) / 2, px(top) + px(height) / 2}; }
 
 std::optional<QString> xdotool(const QStringList& args, int timeoutMs) {
   QProcess tool;
@@ -99,62 +82,25 @@ QString saveScreenshot(const QString& name) {
   return path;
 }
 
+QPoint controlCentre(const ProgramFolder& folder, const QString& objectName) {
+  ScriptedDialogs dialogs;
+  dialogs.quiet = true;
+  const auto probe = openWindow(folder, dialogs);
+  const auto* control = probe->findChild<const QWidget*>(objectName);
+  if (!control) {
+    ADD_FAILURE() << "the window has no control " << objectName.toStdString();
+    return {};
+  }
+  return control->mapTo(probe.get(), control->rect().center());
+}
+
 QPoint tabCentre(const ProgramFolder& folder, int page) {
   ScriptedDialogs dialogs;
-  Form1 probe(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
-  const QTabBar* bar = probe.SSTab->tabBar();
-  return bar->mapTo(&probe, bar->tabRect(page).center());
+  dialogs.quiet = true;
+  const auto probe = openWindow(folder, dialogs);
+  const QTabBar* bar = probe->SSTab->tabBar();
+  return bar->mapTo(probe.get(), bar->tabRect(page).center());
 }
-
-// ------------------------------------------------------------ StandInGame
-
-StandInGame::StandInGame(const ProgramFolder& folder, int stayRunningSeconds) {
-  markerPath_ = QDir(markerDir_.path()).filePath(QStringLiteral("marker"));
-  QString script = QStringLiteral(
-                       "#!/bin/sh\n"
-                       "marker='%1'\n"
-                       "{\n"
-                       "  echo \"cwd=$(pwd -P)\"\n"
-                       "  for a in \"$@\"; do echo \"arg=$a\"; done\n"
-                       "  if [ -e daten/settings.game ]; then echo settings; fi\n"
-                       "  if [ -e daten/musik.txt ]; then echo music; fi\n"
-                       "  echo \"pid=$$\"\n"
-                       "} > \"$marker.part\" && mv \"$marker.part\" \"$marker\"\n")
-                       .arg(markerPath_);
-  if (stayRunningSeconds > 0) script += QStringLiteral("exec sleep %1\n").arg(stayRunningSeconds);
-  if (!writeScript(QDir(folder.path()).filePath(QStringLiteral("Tavorin - Spielen.exe")), script))
-    ADD_FAILURE() << "cannot write the stand-in game";
-}
-
-StandInGame::~StandInGame() {
-  if (marker_ && processAlive(marker_->pid)) ::kill(pid_t(marker_->pid), SIGTERM);
-}
-
-bool StandInGame::started() const { return QFile::exists(markerPath_); }
-
-std::optional<GameMarker> StandInGame::waitForMarker(int timeoutMs) {
-  if (marker_) return marker_;
-  if (!waitUntil([this] { return started(); }, timeoutMs)) return std::nullopt;
-  QFile file(markerPath_);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  GameMarker marker;
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-    if (line.startsWith(QStringLiteral("cwd=")))
-      marker.currentFolder = line.mid(4);
-    else if (line.startsWith(QStringLiteral("arg=")))
-      marker.arguments.append(line.mid(4));
-    else if (line == QStringLiteral("settings"))
-      marker.settingsThere = true;
-    else if (line == QStringLiteral("music"))
-      marker.musicThere = true;
-    else if (line.startsWith(QStringLiteral("pid=")))
-      marker.pid = line.mid(4).toLongLong();
-  }
-  marker_ = marker;
-  return marker_;
-}
-
-bool StandInGame::stillRunning() const { return marker_ && processAlive(marker_->pid); }
 
 // --------------------------------------------------------- RunningProgram
 

@@ -19,34 +19,14 @@
 #include <vector>
 
 #include "programfolder.h"
+#include "standingame.h"
+#include "validsettings.h"
 
 namespace e2e {
 
 constexpr int kWindowTimeoutMs = 15000;
 constexpr int kEndTimeoutMs = 10000;
 constexpr int kFileTimeoutMs = 10000;
-
-// A control's rectangle in twips, measured from the window's client corner.
-struct Twips {
-  int left, top, width, height;
-  // The same rectangle for a control placed on a page of SSTab (at 240, 1440),
-  // whose places count from the tab control's corner.
-  static constexpr Twips onPage(int left, int top, int width, int height) {
-    return {240 + left, 1440 + top, width, height};
-  }
-  QPoint centre() const;  // in pixels, 15 twips a pixel
-};
-
-// Where the window's layout puts the controls the tests use.
-namespace place {
-inline constexpr Twips cmdstarten{3360, 6480, 2415, 735};
-inline constexpr Twips cmdübernehmen{6000, 6480, 2415, 735};
-inline constexpr Twips cmdexit{8640, 6480, 2175, 735};
-inline constexpr Twips cmdupdate{840, 6600, 1935, 375};
-inline constexpr Twips txtgeschw = Twips::onPage(3120, 1080, 615, 285);
-inline constexpr Twips cbosprache = Twips::onPage(4680, 3480, 1575, 315);
-inline constexpr Twips cmdhinzufügen = Twips::onPage(720, 4080, 1575, 495);
-}  // namespace place
 
 inline const QString kGermanTitle = QStringLiteral("Tavorin Einstellungen");
 inline const QString kEnglishTitle = QStringLiteral("Tavorin Settings");
@@ -65,35 +45,12 @@ QString missingTools();
 // Saves a picture of the whole screen; the file's path, or empty.
 QString saveScreenshot(const QString& name);
 
-// The centre of a tab of the window, in window pixels. Tabs are as wide as
-// their captions, so they are measured on a window built here in this process
-// (same fonts and style as the program) on the folder's language files.
+// Where the window puts its controls, in window pixels: asked of a window
+// built here in this process on the folder's files (same fonts and style as
+// the program), each control found by its object name. Tabs are as wide as
+// their captions, so their places depend on the language files.
+QPoint controlCentre(const ProgramFolder& folder, const QString& objectName);
 QPoint tabCentre(const ProgramFolder& folder, int page);
-
-// A stand-in for "Tavorin - Spielen.exe": a script that writes what it saw
-// into a marker file and then stays running for a while.
-struct GameMarker {
-  QString currentFolder;
-  QStringList arguments;
-  bool settingsThere = false;  // daten/settings.game existed when it started
-  bool musicThere = false;     // daten/musik.txt existed when it started
-  qint64 pid = 0;
-};
-class StandInGame {
- public:
-  // stayRunningSeconds: how long the game keeps running after its mark.
-  explicit StandInGame(const ProgramFolder& folder, int stayRunningSeconds = 0);
-  ~StandInGame();  // stops a game still running
-  // The marker once written (bounded wait); nullopt when the game never ran.
-  std::optional<GameMarker> waitForMarker(int timeoutMs = kFileTimeoutMs);
-  bool started() const;
-  bool stillRunning() const;  // after waitForMarker
-
- private:
-  QTemporaryDir markerDir_;
-  QString markerPath_;
-  mutable std::optional<GameMarker> marker_;
-};
 
 // One run of the program copied into a program folder.
 class RunningProgram {

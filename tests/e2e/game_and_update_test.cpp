@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "e2e_support.h"
-#include "windowfixture.h"
 
 using namespace e2e;
 
@@ -17,7 +16,7 @@ TEST_F(GameAndUpdate, GameRunsInTheProgramFolderWithoutArgumentsAndIsNotWaitedFo
   ProgramFolder folder(true, "Tavorin Ordner mit Leerzeichen XXXXXX");
   folder.write("settings.game", validSettings());
   // The game keeps running long after the program must have ended.
-  StandInGame game(folder, 60);
+  StandInGame game(folder, StandInGame::Run::Held);
   QTemporaryDir elsewhere;
 
   RunningProgram& run = program(folder);
@@ -25,13 +24,13 @@ TEST_F(GameAndUpdate, GameRunsInTheProgramFolderWithoutArgumentsAndIsNotWaitedFo
   ASSERT_TRUE(run.start());
   const QString window = run.waitForWindow(kGermanTitle);
   ASSERT_FALSE(window.isEmpty());
-  ASSERT_TRUE(run.click(window, place::cmdstarten.centre()));
+  ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdstarten")));
 
-  const auto marker = game.waitForMarker();
+  const auto marker = game.start(kFileTimeoutMs);
   ASSERT_TRUE(marker) << "the game was not started";
   EXPECT_EQ(marker->currentFolder, QFileInfo(folder.path()).canonicalFilePath());
   EXPECT_EQ(marker->arguments, QStringList());
-  EXPECT_TRUE(marker->settingsThere && marker->musicThere) << "the game started before the save";
+  EXPECT_TRUE(marker->settings && marker->music) << "the game started before the save";
   ASSERT_TRUE(run.waitForEnd()) << "the program did not end";
   EXPECT_EQ(run.exitCode(), 0);
   EXPECT_TRUE(game.stillRunning()) << "the program waited for the game to end";
@@ -69,7 +68,7 @@ TEST_F(GameAndUpdate, UpdateHandsTheAddressToTheDefaultHandlerOnEachClick) {
                               .arg(TAVORIN_VERSION_PATCH);
   ASSERT_TRUE(address.endsWith("/tavorin_download.html?version=211"));
   for (int click = 1; click <= 2; ++click) {
-    ASSERT_TRUE(run.click(window, place::cmdupdate.centre()));
+    ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdupdate")));
     ASSERT_TRUE(waitUntil([&] { return opened().size() == click; }, kFileTimeoutMs))
         << "click " << click << " handed nothing over";
   }

@@ -3,7 +3,6 @@
 
 #include "e2e_support.h"
 #include "settings/settingsrecord.h"
-#include "windowfixture.h"
 
 using settings::Line;
 using settings::lineIndex;
@@ -24,7 +23,7 @@ TEST_F(LanguageChoice, EnglishChosenWithTheKeyboardRetitlesTheWindowAndIsSaved) 
 
   // The click opens the list; the languages are in file name order, so
   // "English" (english.lng) comes first.
-  ASSERT_TRUE(run.click(window, place::cbosprache.centre()));
+  ASSERT_TRUE(run.click(window, controlCentre(folder, "cbosprache")));
   ASSERT_TRUE(waitUntil([&] { return run.visibleWindows().size() > 1; }, kWindowTimeoutMs))
       << "the language list did not open";
   ASSERT_TRUE(run.key({"Home", "Return"}));

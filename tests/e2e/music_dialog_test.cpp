@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include "e2e_support.h"
-#include "windowfixture.h"
 
 using namespace e2e;
 
@@ -32,7 +31,7 @@ TEST_F(MusicDialog, PathTypedIntoTheFileDialogIsSavedByUebernehmen) {
   const QString window = run.waitForWindow(kGermanTitle);
   ASSERT_FALSE(window.isEmpty());
   ASSERT_TRUE(run.click(window, musicTab));
-  ASSERT_TRUE(run.click(window, place::cmdhinzufügen.centre()));
+  ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdhinzufügen")));
 
   // Qt's own dialog opens with the focus in its file name field.
   const QString dialog = run.waitForWindow(dialogTitle);
@@ -42,7 +41,7 @@ TEST_F(MusicDialog, PathTypedIntoTheFileDialogIsSavedByUebernehmen) {
   ASSERT_TRUE(run.waitForWindowGone(dialogTitle)) << "the file dialog stayed open";
   EXPECT_FALSE(folder.exists("musik.txt")) << "adding saved at once";
 
-  ASSERT_TRUE(run.click(window, place::cmdübernehmen.centre()));
+  ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
   ASSERT_TRUE(waitUntil([&] { return folder.exists("musik.txt"); }, kFileTimeoutMs));
   EXPECT_EQ(folder.lines("musik.txt"), (QStringList{"1", song}));
   EXPECT_TRUE(folder.bytes("musik.txt").endsWith("Lied Nummer 1.mid\r\n"));

@@ -3,7 +3,6 @@
 
 #include "e2e_support.h"
 #include "settings/settingsrecord.h"
-#include "windowfixture.h"
 
 using settings::Line;
 using settings::lineIndex;
@@ -38,15 +37,15 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
   ASSERT_FALSE(window.isEmpty());
 
   // Entering by a click selects the whole "7", so the typed text replaces it.
-  ASSERT_TRUE(run.click(window, place::txtgeschw.centre()));
+  ASSERT_TRUE(run.click(window, controlCentre(folder, "txtgeschw")));
   ASSERT_TRUE(run.type(window, c.typed));
   switch (c.leave) {
     case Leave::TabThenÜbernehmen:
       ASSERT_TRUE(run.key(window, {"Tab"}));
-      ASSERT_TRUE(run.click(window, place::cmdübernehmen.centre()));
+      ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
       break;
     case Leave::ClickÜbernehmen:
-      ASSERT_TRUE(run.click(window, place::cmdübernehmen.centre()));
+      ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
       break;
     case Leave::Enter:
       ASSERT_TRUE(run.key(window, {"Return"}));
@@ -61,7 +60,7 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
 
   if (c.leave == Leave::Enter) {
     EXPECT_TRUE(run.waitForEnd()) << "Enter did not start the game and end";
-    EXPECT_TRUE(game.waitForMarker()) << "the game was not started";
+    EXPECT_TRUE(game.start(kFileTimeoutMs)) << "the game was not started";
   } else {
     EXPECT_TRUE(run.hasWindow(kGermanTitle)) << "Übernehmen closed the window";
     EXPECT_FALSE(game.started());

@@ -6,7 +6,6 @@
 
 #include "e2e_support.h"
 #include "settings/settingsrecord.h"
-#include "windowfixture.h"
 
 using namespace e2e;
 
@@ -71,7 +70,7 @@ TEST_P(EndWithoutSaving, LeavesDatenAsItWas) {
   if (c.byEsc)
     ASSERT_TRUE(run.key(window, {"Escape"}));
   else
-    ASSERT_TRUE(run.click(window, place::cmdexit.centre()));
+    ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdexit")));
   ASSERT_TRUE(run.waitForEnd()) << "the program did not end";
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 0);
@@ -124,7 +123,7 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   EXPECT_EQ(lines[lineIndex(Line::LanguageFile)], "german.lng");
   EXPECT_EQ(folder.bytes(kMusic), QByteArray("0\r\n"));
 
-  const auto marker = game.waitForMarker();
+  const auto marker = game.start(kFileTimeoutMs);
   ASSERT_TRUE(marker) << "the game was not started";
-  EXPECT_TRUE(marker->settingsThere && marker->musicThere) << "the game started before the save";
+  EXPECT_TRUE(marker->settings && marker->music) << "the game started before the save";
 }

@@ -19,9 +19,11 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 #include "dialog/form1.h"
 #include "scripteddialogs.h"
+#include "window.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ int main(int argc, char** argv) {
     return 64;
   }
   ScriptedDialogs dialogs;
-  Form1 w(args[1], &dialogs, Form1Options{.quitOnEnd = false});
+  const auto form = std::make_unique<Form1>(args[1], &dialogs, testOptions());
+  Form1& w = *form;
   if (args[2] == QStringLiteral("loop")) return saveWithoutEnd(w);
   if (args.size() < 4) return 64;
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTest>
 #include <stdexcept>
 
 #include "files/textfile.h"
@@ -65,17 +64,6 @@ bool writeScript(const QString& path, const QString& body) {
                                QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                QFileDevice::ExeOther);
-}
-
-void ProgramFolder::placeStandInGame() const {
-  if (!writeScript(QDir(path()).filePath(QStringLiteral("Tavorin - Spielen.exe")),
-                   QStringLiteral("#!/bin/sh\n: > \"$(dirname \"$0\")/game-started\"\n")))
-    throw std::runtime_error("cannot write the stand-in game");
-}
-
-bool ProgramFolder::gameStarted(int waitMs) const {
-  const QString mark = QDir(path()).filePath(QStringLiteral("game-started"));
-  return QTest::qWaitFor([&] { return QFile::exists(mark); }, waitMs) || QFile::exists(mark);
 }
 
 void ProgramFolder::writeLanguage(const QString& name, const QString& tag, int n) const {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <ostream>
+
+#include "qtprinters.h"
 
 class ProgramFolder {
  public:
@@ -27,11 +28,6 @@ class ProgramFolder {
   bool exists(const QString& name) const;
   void remove(const QString& name) const;
 
-  // A stand-in for the game program that leaves the mark "game-started"
-  // beside itself when it starts; gameStarted waits up to waitMs for it.
-  void placeStandInGame() const;
-  bool gameStarted(int waitMs = 0) const;
-
   // A language file of n lines whose line k is "<tag> k" (line 1 the name),
   // lines past n absent.
   void writeLanguage(const QString& name, const QString& tag, int n) const;
@@ -45,11 +41,3 @@ QString shippedDaten();
 
 // Writes an executable shell script; false when it cannot be written.
 bool writeScript(const QString& path, const QString& body);
-
-// Readable test failures for Qt's strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << '{';
-  for (const QString& s : l) *os << '"' << s.toStdString() << "\", ";
-  *os << '}';
-}

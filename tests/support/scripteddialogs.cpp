@@ -2,22 +2,24 @@
 
 #include <stdexcept>
 
-void ScriptedDialogs::critical(QWidget*, const QString& title, const QString& text) {
-  calls.append({QStringLiteral("critical"), title, text});
+void ScriptedDialogs::critical(QWidget* parent, const QString& title, const QString& text) {
+  calls.append({QStringLiteral("critical"), title, text, 0, parent});
 }
 
-std::optional<quint32> ScriptedDialogs::chooseColor(QWidget*, const QString& title,
+std::optional<quint32> ScriptedDialogs::chooseColor(QWidget* parent, const QString& title,
                                                     quint32 initial) {
-  calls.append({QStringLiteral("color"), title, {}, initial});
+  calls.append({QStringLiteral("color"), title, {}, initial, parent});
+  if (colors.empty() && quiet) return std::nullopt;
   if (colors.empty()) throw std::logic_error("colour dialog shown without a scripted answer");
   const auto answer = colors.front();
   colors.pop_front();
   return answer;
 }
 
-std::optional<QString> ScriptedDialogs::chooseOpenFile(QWidget*, const QString& title,
+std::optional<QString> ScriptedDialogs::chooseOpenFile(QWidget* parent, const QString& title,
                                                        const QString& qtFilter) {
-  calls.append({QStringLiteral("open"), title, qtFilter});
+  calls.append({QStringLiteral("open"), title, qtFilter, 0, parent});
+  if (openFiles.empty() && quiet) return std::nullopt;
   if (openFiles.empty()) throw std::logic_error("file dialog shown without a scripted answer");
   const auto answer = openFiles.front();
   openFiles.pop_front();

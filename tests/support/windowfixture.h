@@ -9,13 +9,15 @@
 #include "dialog/form1.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "validsettings.h"
+#include "window.h"
 
 class WindowTest : public ::testing::Test {
  protected:
   // Opens a new window on the folder (as a new start of the program would).
-  Form1& open() {
+  Form1& open(Form1Options options = testOptions()) {
     form.reset();
-    form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    form = openWindow(folder, dialogs, std::move(options));
     return *form;
   }
 
@@ -29,6 +31,3 @@ class WindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   std::unique_ptr<Form1> form;
 };
-
-// A complete, valid record naming german.lng, so no message is raised.
-QStringList validSettings();

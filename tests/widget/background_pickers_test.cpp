@@ -14,6 +14,7 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
+#include "window.h"
 
 using settings::Line;
 using settings::lineIndex;
@@ -70,7 +71,8 @@ TEST_P(BackgroundPickerTest, ChoicesReachSwatchAndPathWithTheOptionUnchanged) {
   folder.write(kSettings, settingsLines(QStringLiteral("german.lng"), kind));
   const QByteArray settingsBefore = folder.bytes(kSettings);
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   ASSERT_EQ(checkedOption(form), kind);
 
   dialogs.colors = {0x00C0B0A0u, 0x0000FF00u};
@@ -114,7 +116,8 @@ TEST(BackgroundPickerCancelTest, ClosingWithoutAChoiceChangesNothing) {
   ProgramFolder folder;
   folder.write(kSettings, settingsLines(QStringLiteral("german.lng"), 1));
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   // An earlier music pick leaves its path in the shared dialog.
   const QString music = QStringLiteral("/musik/lied.mp3");
   dialogs.openFiles = {music};
@@ -142,7 +145,8 @@ TEST(BackgroundPickerCancelTest, ClosingWithoutAChoiceChangesNothing) {
 TEST(BackgroundPickerCancelTest, WithoutSettingsTheColourIsBlack) {
   ProgramFolder folder;
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   ASSERT_EQ(form.shpfarbe->BackColor(), 0u);
   dialogs.calls.clear();  // the missing-language message
   dialogs.colors = {std::nullopt};
@@ -159,7 +163,8 @@ TEST(BackgroundPickerCancelTest, PathWithALineBreakIsReportedAtSave) {
   folder.write(kSettings, settingsLines(QStringLiteral("german.lng")));
   const QByteArray settingsBefore = folder.bytes(kSettings);
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   dialogs.openFiles = {QStringLiteral("/bilder/a\nb.png")};
   form.cmdbildwählen->click();
   EXPECT_FALSE(form.speichern());
@@ -184,7 +189,8 @@ TEST_P(DialogTextsAfterSwitchTest, ComeFromTheNewFile) {
   ProgramFolder folder;
   folder.write(kSettings, settingsLines(c.from));
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   ASSERT_EQ(form.cbosprache->ListCount(), 2);
   ASSERT_TRUE(form.cbosprache->setListIndex(form.cbosprache->ListIndex() == 0 ? 1 : 0));
   ASSERT_EQ(folder.lines(kSettings).value(16), c.to);

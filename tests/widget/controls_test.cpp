@@ -25,6 +25,7 @@
 #include "dialog/controls/slider.h"
 #include "dialog/controls/tabcontrol.h"
 #include "dialog/controls/textbox.h"
+#include "scripteddialogs.h"
 
 namespace {
 
@@ -632,30 +633,6 @@ TEST(ConvertFilterTest, NeverCrashesOnGarbageAndGivesEntriesQtCanRead) {
   }
 }
 
-class ScriptedDialogs : public DialogService {
- public:
-  std::optional<quint32> colorAnswer;
-  std::optional<QString> fileAnswer;
-  QWidget* parent = nullptr;
-  QString title;
-  quint32 initial = 0;
-  QString filter;
-
-  void critical(QWidget*, const QString&, const QString&) override {}
-  std::optional<quint32> chooseColor(QWidget* p, const QString& t, quint32 i) override {
-    parent = p;
-    title = t;
-    initial = i;
-    return colorAnswer;
-  }
-  std::optional<QString> chooseOpenFile(QWidget* p, const QString& t, const QString& f) override {
-    parent = p;
-    title = t;
-    filter = f;
-    return fileAnswer;
-  }
-};
-
 TEST(CommonDialogTest, ShowColorTakesAChoiceAndKeepsColorOnCancel) {
   const std::optional<quint32> answers[] = {0x00123456u, std::nullopt};
   for (const auto& answer : answers) {
@@ -664,12 +641,13 @@ TEST(CommonDialogTest, ShowColorTakesAChoiceAndKeepsColorOnCancel) {
     CommonDialog cd(dialogs, &owner);
     cd.DialogTitle = "Farbe";
     cd.Color = 0x00ABCDEF;
-    dialogs.colorAnswer = answer;
+    dialogs.colors.push_back(answer);
     EXPECT_EQ(cd.ShowColor(), answer.has_value());
     EXPECT_EQ(cd.Color, answer.value_or(0x00ABCDEF));
-    EXPECT_EQ(dialogs.parent, &owner);
-    EXPECT_EQ(dialogs.title, "Farbe");
-    EXPECT_EQ(dialogs.initial, 0x00ABCDEFu);
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    EXPECT_EQ(dialogs.calls[0].parent, &owner);
+    EXPECT_EQ(dialogs.calls[0].title, "Farbe");
+    EXPECT_EQ(dialogs.calls[0].initialColor, 0x00ABCDEFu);
   }
 }
 
@@ -682,12 +660,13 @@ TEST(CommonDialogTest, ShowOpenConvertsTheFilterAndKeepsFileNameOnCancel) {
     cd.DialogTitle = "Musik";
     cd.Filter = "Musik|*.mp3|Alle Dateien|*.*";
     cd.FileName = "/old.wav";
-    dialogs.fileAnswer = answer;
+    dialogs.openFiles.push_back(answer);
     EXPECT_EQ(cd.ShowOpen(), answer.has_value());
     EXPECT_EQ(cd.FileName, answer.value_or("/old.wav"));
-    EXPECT_EQ(dialogs.parent, &owner);
-    EXPECT_EQ(dialogs.title, "Musik");
-    EXPECT_EQ(dialogs.filter, "Musik (*.mp3);;Alle Dateien (*)");
+    ASSERT_EQ(dialogs.calls.size(), 1);
+    EXPECT_EQ(dialogs.calls[0].parent, &owner);
+    EXPECT_EQ(dialogs.calls[0].title, "Musik");
+    EXPECT_EQ(dialogs.calls[0].text, "Musik (*.mp3);;Alle Dateien (*)");
     EXPECT_EQ(cd.Filter, "Musik|*.mp3|Alle Dateien|*.*") << "Filter stays in its own syntax";
   }
 }

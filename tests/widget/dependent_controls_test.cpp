@@ -13,6 +13,7 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
+#include "window.h"
 
 using settings::Line;
 using settings::lineIndex;
@@ -56,7 +57,7 @@ QStringList settingsLines(const Stored& s) {
 struct Window {
   explicit Window(const Stored& stored = {}) {
     folder.write(kSettings, settingsLines(stored));
-    form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    form = openWindow(folder, dialogs);
   }
 
   bool showControlsPage() {

@@ -29,6 +29,8 @@
 #include "dialog/form1.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "standingame.h"
+#include "window.h"
 
 namespace {
 
@@ -200,7 +202,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   ProgramFolder folder;
   folder.write(kSettings, kOldSettings);
   folder.write(kMusic, kOldMusic);
-  folder.placeStandInGame();
+  StandInGame game(folder);
   if (c.runner == Runner::Unprivileged && geteuid() == 0)
     ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
   ASSERT_NO_FATAL_FAILURE(c.spoil(folder));
@@ -231,7 +233,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   if (!c.failing) {
     EXPECT_TRUE(pressMessages.isEmpty()) << str(pressMessages.join("\n---\n"));
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(folder.gameStarted(5000));
+    EXPECT_TRUE(game.started(5000));
     EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not renewed";
     EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
   } else {
@@ -240,7 +242,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_TRUE(pressMessages[0].contains(named)) << "should name " << str(named) << ":\n"
                                                   << str(pressMessages[0]);
     EXPECT_FALSE(ended);
-    EXPECT_FALSE(folder.gameStarted(300));
+    EXPECT_FALSE(game.started(300));
     // settings.game, written last, is old in every failing case; musik.txt
     // too unless it was written before the failure.
     if (before.count(kSettings)) EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));
@@ -392,7 +394,8 @@ TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
     // A new start loads exactly these files: a save right away writes them
     // back byte for byte.
     ScriptedDialogs dialogs;
-    Form1 window(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    const auto windowOwner = openWindow(folder, dialogs);
+    Form1& window = *windowOwner;
     EXPECT_TRUE(dialogs.messages().isEmpty()) << str(dialogs.messages().value(0).text);
     ASSERT_TRUE(window.speichern());
     EXPECT_EQ(folder.bytes(kSettings), versions[settings].settings);

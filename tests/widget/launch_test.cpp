@@ -12,7 +12,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +26,8 @@
 #include "dialog/messages.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "standingame.h"
+#include "window.h"
 
 namespace {
 
@@ -49,26 +50,6 @@ QString gamePath(const ProgramFolder& folder) {
   return inFolder(folder.path(), launch::kGameProgram);
 }
 
-// A stand-in game: copies both files as it finds them, records its current
-// folder and argument count ("seen.txt", written last), sleeps, and then
-// leaves "finished". It finds its own folder from $0, not from the current one.
-void writeStandInGame(const ProgramFolder& folder, int sleepSeconds,
-                      QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ExeOwner) {
-  ASSERT_TRUE(writeScript(
-      gamePath(folder),
-      QStringLiteral("#!/bin/sh\n"
-                     "dir=$(dirname -- \"$0\")\n"
-                     "cp -- \"$dir/daten/settings.game\" \"$dir/seen-settings.game\" 2>/dev/null\n"
-                     "cp -- \"$dir/daten/musik.txt\" \"$dir/seen-musik.txt\" 2>/dev/null\n"
-                     "{ pwd -P; echo \"$#\"; } > \"$dir/seen.tmp\"\n"
-                     "mv -- \"$dir/seen.tmp\" \"$dir/seen.txt\"\n"
-                     "sleep %1\n"
-                     ": > \"$dir/finished\"\n")
-          .arg(sleepSeconds)));
-  ASSERT_TRUE(QFile::setPermissions(gamePath(folder), permissions));
-}
-
 QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -76,8 +57,8 @@ QByteArray contents(const QString& path) {
 
 // A window on the folder, shown, with its volume moved away from anything saved
 // before; the load's own messages (no settings file yet) are forgotten.
-std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, ScriptedDialogs& dialogs) {
-  auto form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+std::unique_ptr<Form1> openShownWindow(const ProgramFolder& folder, ScriptedDialogs& dialogs) {
+  auto form = openWindow(folder, dialogs);
   form->show();
   EXPECT_TRUE(form->Sllaut->setValue(37));
   dialogs.calls.clear();
@@ -89,49 +70,43 @@ std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, ScriptedDialogs& 
 TEST(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWithoutWaiting) {
   ProgramFolder folder(true, kFolderTemplate);
   ASSERT_TRUE(folder.path().contains(QLatin1Char(' ')));
-  writeStandInGame(folder, 3);
+  // Held until the test releases it: a click that waited for the game would
+  // come back only once the game gave up, however fast or slow the machine.
+  StandInGame game(folder, StandInGame::Run::Held);
   ASSERT_FALSE(folder.exists(QStringLiteral("settings.game")));
   ASSERT_FALSE(folder.exists(QStringLiteral("musik.txt")));
   ScriptedDialogs dialogs;
-  auto form = openWindow(folder, dialogs);
+  auto form = openShownWindow(folder, dialogs);
 
   CurrentFolderGuard guard;
   QTemporaryDir elsewhere;
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
-  QElapsedTimer clock;
-  clock.start();
   QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
-  const qint64 clickMs = clock.elapsed();
-  const bool gameDoneAtReturn = QFile::exists(inFolder(folder.path(), "finished"));
+  const bool gameDoneAtReturn = game.finished();
 
   EXPECT_TRUE(dialogs.messages().isEmpty());
   EXPECT_TRUE(form->hasEnded());
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(gameDoneAtReturn) << "the click waited for the game";
-  EXPECT_LT(clickMs, 2000) << "the game sleeps 3 s after its start";
 
-  const QString seen = inFolder(folder.path(), "seen.txt");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000))
-      << "the game did not start";
-  const QList<QByteArray> record = contents(seen).trimmed().split('\n');
-  ASSERT_EQ(record.size(), 2);
-  EXPECT_EQ(QString::fromLocal8Bit(record[0]), QFileInfo(folder.path()).canonicalFilePath())
+  const std::optional<GameStart> start = game.start(10000);
+  ASSERT_TRUE(start) << "the game did not start";
+  EXPECT_EQ(start->currentFolder, QFileInfo(folder.path()).canonicalFilePath())
       << "the game's current folder";
-  EXPECT_EQ(record[1], "0") << "the game's argument count";
+  EXPECT_EQ(start->arguments, QStringList()) << "the game's arguments";
 
   // What the game found at its start is what the click saved.
   const QByteArray settings = folder.bytes(QStringLiteral("settings.game"));
   ASSERT_FALSE(settings.isEmpty());
-  EXPECT_EQ(contents(inFolder(folder.path(), "seen-settings.game")), settings);
+  EXPECT_EQ(start->settings, settings);
   EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
   ASSERT_TRUE(folder.exists(QStringLiteral("musik.txt")));
-  EXPECT_EQ(contents(inFolder(folder.path(), "seen-musik.txt")),
-            folder.bytes(QStringLiteral("musik.txt")));
+  EXPECT_EQ(start->music, folder.bytes(QStringLiteral("musik.txt")));
 
   // Let it finish before its folder goes.
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+  game.release();
+  EXPECT_TRUE(game.finished(10000));
 }
 
 // A game program that is not there or cannot run: the settings are saved, a
@@ -148,7 +123,7 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
   ProgramFolder folder(true, kFolderTemplate);
   GetParam().prepare(folder);
   ScriptedDialogs dialogs;
-  auto form = openWindow(folder, dialogs);
+  auto form = openShownWindow(folder, dialogs);
   CurrentFolderGuard guard;
 
   QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
@@ -168,18 +143,17 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
   EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
   EXPECT_TRUE(folder.exists(QStringLiteral("musik.txt")));
   QTest::qWait(200);
-  EXPECT_FALSE(QFile::exists(inFolder(folder.path(), "seen.txt"))) << "something ran";
+  EXPECT_FALSE(StandInGame::startedIn(folder)) << "something ran";
 
   // Once the game is there, the same window starts it.
   QFileInfo old(gamePath(folder));
   if (old.isDir()) ASSERT_TRUE(QDir(old.filePath()).removeRecursively());
-  writeStandInGame(folder, 0);
+  StandInGame game(folder);
   dialogs.calls.clear();
   QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
   EXPECT_TRUE(dialogs.messages().isEmpty());
   EXPECT_TRUE(form->hasEnded());
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+  EXPECT_TRUE(game.finished(10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "kein ausführbares Programm"},
                     Unstartable{"NotExecutable",
                                 [](const ProgramFolder& f) {
-                                  writeStandInGame(f, 0, QFile::ReadOwner | QFile::WriteOwner);
+                                  StandInGame(f).setPermissions(QFile::ReadOwner |
+                                                                QFile::WriteOwner);
                                 },
                                 "kein ausführbares Programm"},
                     Unstartable{"NoProgramInside",
@@ -209,18 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
   ProgramFolder folder(true, kFolderTemplate);
-  writeStandInGame(folder, 0);
+  StandInGame game(folder);
   CurrentFolderGuard guard;
   const QFileInfo info(folder.path());
   ASSERT_TRUE(QDir::setCurrent(info.absolutePath()));
 
   EXPECT_TRUE(launch::startGame(info.fileName()).ok());
 
-  const QString seen = inFolder(folder.path(), "seen.txt");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000));
-  EXPECT_EQ(QString::fromLocal8Bit(contents(seen).split('\n').value(0)), info.canonicalFilePath());
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return QFile::exists(inFolder(folder.path(), "finished")); }, 10000));
+  const std::optional<GameStart> start = game.start(10000);
+  ASSERT_TRUE(start) << "the game did not start";
+  EXPECT_EQ(start->currentFolder, info.canonicalFilePath());
+  EXPECT_TRUE(game.finished(10000));
 }
 
 TEST(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentFolder) {
@@ -313,7 +287,7 @@ class DownloadPageTest : public testing::TestWithParam<Handover> {};
 TEST_P(DownloadPageTest, EachClickHandsOverTheAddressAndChangesNothing) {
   ProgramFolder folder;
   ScriptedDialogs dialogs;
-  auto form = openWindow(folder, dialogs);
+  auto form = openShownWindow(folder, dialogs);
   ASSERT_TRUE(form->speichern());  // both files there to stay unchanged
   form->lstmusik->AddItem(QStringLiteral("C:\\Musik\\Titel.mid"));
   const QStringList filesBefore = folderState(folder.path());

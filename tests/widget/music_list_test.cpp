@@ -15,6 +15,7 @@
 #include "dialog/form1.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "window.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
   const QColor designColour = QLabel().palette().color(QPalette::WindowText);
 
   ScriptedDialogs dialogs;
-  Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+  const auto formOwner = openWindow(folder, dialogs);
+  Form1& form = *formOwner;
   if (c.file == File::Bytes) EXPECT_EQ(folder.bytes(kMusic), c.bytes) << "the load wrote";
   bool broken = false;
 
@@ -395,7 +397,8 @@ TEST(MusicListSaveTest, MusicIsWrittenBeforeSettings) {
     folder.write(kSettings, settingsLines());
     const QByteArray settingsBefore = folder.bytes(kSettings);
     ScriptedDialogs dialogs;
-    Form1 form(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    const auto formOwner = openWindow(folder, dialogs);
+    Form1& form = *formOwner;
     dialogs.openFiles.push_back(kNew);
     form.cmdhinzufügen->click();
     // A folder where the file belongs stops its write, also for root.

@@ -16,6 +16,8 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
+#include "standingame.h"
+#include "window.h"
 
 using settings::Line;
 using settings::lineIndex;
@@ -49,7 +51,7 @@ class NumberFieldWindow {
  public:
   explicit NumberFieldWindow(const QStringList& settings = settingsLines("5", "10")) {
     folder.write(kSettings, settings);
-    form = std::make_unique<Form1>(folder.path(), &dialogs, Form1Options{.quitOnEnd = false});
+    form = openWindow(folder, dialogs);
   }
 
   bool showActive(QWidget* window = nullptr) {
@@ -266,7 +268,7 @@ class NumberFieldEnterTest : public NumberFieldFocusTest,
 TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
   const EnterCase c = GetParam();
   NumberFieldWindow w;
-  w.folder.placeStandInGame();
+  StandInGame game(w.folder);
   ASSERT_TRUE(w.showActive());
   TextBox* box = w.field(c.field);
   w.clickInto(box);
@@ -279,7 +281,7 @@ TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
   EXPECT_EQ(saved[lineIndex(c.line)], c.saved);
   EXPECT_TRUE(w.dialogs.messages().isEmpty());
   EXPECT_TRUE(w.form->hasEnded());
-  EXPECT_TRUE(w.folder.gameStarted(5000)) << "the game was not started";
+  EXPECT_TRUE(game.started(5000)) << "the game was not started";
 }
 
 INSTANTIATE_TEST_SUITE_P(

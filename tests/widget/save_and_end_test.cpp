@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 
+#include "standingame.h"
 #include "windowfixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ class SaveThatCannotBeWritten : public WindowTest,
 TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   writeSettings(validSettings());
   const QByteArray before = folder.bytes("settings.game");
-  folder.placeStandInGame();
+  StandInGame game(folder);
   Form1& f = open();
   f.txtgeschw->setText("3");
   GetParam().spoil(folder, f);
@@ -122,7 +123,7 @@ TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
   EXPECT_EQ(dialogs.messages().size(), 2);
   EXPECT_FALSE(f.hasEnded());
-  EXPECT_FALSE(folder.gameStarted(300));
+  EXPECT_FALSE(game.started(300));
   if (GetParam().oldSettingsKept) EXPECT_EQ(folder.bytes("settings.game"), before);
 }
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());
-  folder.placeStandInGame();
+  StandInGame game(folder);
   Form1& f = open();
   f.txtgeschw->setText("4");
   QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
@@ -156,5 +157,5 @@ TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   EXPECT_TRUE(f.hasEnded());
   EXPECT_EQ(savedSettings()[0], "4");
   EXPECT_TRUE(folder.exists("musik.txt"));
-  EXPECT_TRUE(folder.gameStarted(5000));
+  EXPECT_TRUE(game.started(5000));
 }

@@ -1,4 +1,4 @@
-#include "windowfixture.h"
+#include "validsettings.h"
 
 QStringList validSettings() {
   return {"7", "3", "12", "1", "30", "32", "2",          "203", "205",   "1",

@@ -1,0 +1,17 @@
+#include "window.h"
+
+#include "programfolder.h"
+
+Form1Options testOptions() { return Form1Options{.quitOnEnd = false}; }
+
+Form1Options countingOptions(CallCount& count) {
+  Form1Options options = testOptions();
+  options.onLaden = [&count] { ++count.loads; };
+  options.onSpeichern = [&count] { ++count.saves; };
+  return options;
+}
+
+std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, DialogService& dialogs,
+                                  Form1Options options) {
+  return std::make_unique<Form1>(folder.path(), &dialogs, std::move(options));
+}

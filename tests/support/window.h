@@ -1,0 +1,23 @@
+#pragma once
+
+// The window as the program opens it, on a program folder of the test's own,
+// its dialogs scripted.
+
+#include <memory>
+
+#include "dialog/form1.h"
+
+class ProgramFolder;
+
+// Ending the window leaves the test running.
+Form1Options testOptions();
+
+// How often a window ran laden and speichern.
+struct CallCount {
+  int loads = 0;
+  int saves = 0;
+};
+Form1Options countingOptions(CallCount& count);
+
+std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, DialogService& dialogs,
+                                  Form1Options options = testOptions());

@@ -1,0 +1,238 @@
+// A language file that is missing, unreadable, short, or named by a path:
+// the window reports it, falls back to German and loses no stored value.
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "files/textfile.h"
+#include "language_fixture.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
+
+namespace {
+
+using MissingLanguage = LanguageTest;
+
+// Reports whether anything opened or read a file since the watch began.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const QString& path)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        watch_(fd_ < 0 ? -1
+                       : inotify_add_watch(fd_, QFile::encodeName(path).constData(),
+                                           IN_OPEN | IN_ACCESS)) {}
+  ~OpenWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool valid() const { return watch_ >= 0; }
+  bool touched() const {
+    alignas(inotify_event) char buffer[4096];
+    return ::read(fd_, buffer, sizeof buffer) > 0;
+  }
+
+ private:
+  int fd_;
+  int watch_;
+};
+
+TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenShowsGerman) {
+  // Records whether the window was on screen when a message came.
+  class Watching : public ScriptedDialogs {
+   public:
+    void critical(QWidget* parent, const QString& title, const QString& text) override {
+      windowShown.append(parent && parent->isVisible());
+      ScriptedDialogs::critical(parent, title, text);
+    }
+    QList<bool> windowShown;
+  } watching;
+  ASSERT_FALSE(folder.exists("settings.game"));
+
+  const auto window = openWindow(folder, watching);
+  const Form1& f = *window;
+
+  ASSERT_EQ(watching.messages().size(), 1);
+  EXPECT_EQ(watching.messages()[0].title, kError);
+  EXPECT_EQ(watching.messages()[0].text, kNotFound);
+  EXPECT_EQ(watching.windowShown, QList<bool>({false}));
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cmdexit->text(), "Abbrechen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1) << "the fall-back's entry is selected";
+  EXPECT_EQ(f.cbosprache->List(1), "Deutsch");
+  EXPECT_FALSE(folder.exists("settings.game")) << "the list's own selection saves nothing";
+  EXPECT_FALSE(folder.exists("musik.txt"));
+}
+
+TEST_F(MissingLanguage, Line17NamingAFileNotInDatenFallsBackToGerman) {
+  for (const QString& named : {QStringLiteral("fehlt.lng"), QString()}) {
+    SCOPED_TRACE(named.toStdString());
+    dialogs.calls.clear();
+    writeSettings(record(named));
+    Form1& f = open();
+    expectMessages({kNotFound});
+    EXPECT_EQ(f.sprachdatei, "german.lng");
+    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+    expectHeldPositionsOfRecord(f);
+  }
+}
+
+TEST_F(MissingLanguage, Line17NamingAFileThatIsThereShowsNoMessage) {
+  writeSettings(record("english.lng"));
+  Form1& f = open();
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(f.sprachdatei, "english.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Settings");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 0);
+}
+
+TEST_F(MissingLanguage, PathInLine17FallsBackAndOpensNothingOutsideDaten) {
+  // A whole language file beside daten, and a way into it for every spelling.
+  QStringList outside;
+  for (int k = 1; k <= 140; ++k) outside.append(tagged("DRAUSSEN", k));
+  const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
+  {
+    QFile file(outsidePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*files::encodeLines(outside));
+  }
+  ASSERT_TRUE(QDir(folder.daten()).mkdir("unter"));
+  folder.write("unter/tief.lng", outside);
+
+  for (const QString& named :
+       {QStringLiteral("../draussen.lng"), QStringLiteral("..\\draussen.lng"), outsidePath,
+        QDir::toNativeSeparators(outsidePath), QStringLiteral("unter/tief.lng"),
+        QStringLiteral("../daten/english.lng"), QStringLiteral("./english.lng"),
+        QStringLiteral(".."), QStringLiteral(".")}) {
+    SCOPED_TRACE(named.toStdString());
+    dialogs.calls.clear();
+    writeSettings(record(named));
+    OpenWatch watchOutside(outsidePath);
+    OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
+    ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
+
+    Form1& f = open();
+
+    EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
+    EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
+    expectMessages({kNotFound});
+    EXPECT_EQ(f.sprachdatei, "german.lng");
+    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+    EXPECT_EQ(f.cbosprache->ListCount(), 2) << "only the files of daten are listed";
+  }
+}
+
+TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) {
+  folder.remove("german.lng");
+  const QStringList stored = record("fehlt.lng");
+  writeSettings(stored);
+  Form1& f = open();
+
+  const auto shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0].text, kNotFound);
+  EXPECT_EQ(shown[1].title, kError);
+  EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")))
+      << shown[1].text.toStdString();
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_FALSE(f.hasEnded());
+  expectHeldPositionsOfRecord(f);
+  ASSERT_EQ(f.cbosprache->ListCount(), 1);
+  EXPECT_EQ(f.cbosprache->List(0), "English");
+  EXPECT_EQ(f.cbosprache->ListIndex(), -1) << "no listed file is named german.lng";
+
+  f.cmdübernehmen->click();
+
+  EXPECT_EQ(dialogs.messages().size(), 2) << "the save succeeds";
+  QStringList expected = stored;
+  // nothing selected: the first listed file
+  expected[lineIndex(Line::LanguageFile)] = "english.lng";
+  EXPECT_EQ(joined(savedSettings()), joined(expected));
+}
+
+TEST_F(MissingLanguage, UnreadableLanguageFileIsReportedByNameAndNothingStoredIsLost) {
+  ASSERT_TRUE(makeUnreadable(folder, "german.lng"));
+  const QStringList stored = record("german.lng");
+  writeSettings(stored);
+  folder.write("musik.txt", {"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"});
+  Form1& f = open();
+
+  const auto shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_TRUE(shown[0].text.contains(nativePath(folder, "german.lng")))
+      << shown[0].text.toStdString();
+  EXPECT_NE(shown[0].text, kNotFound);
+  EXPECT_FALSE(f.hasEnded());
+  expectHeldPositionsOfRecord(f);
+  ASSERT_EQ(f.cbosprache->ListCount(), 2);
+  EXPECT_EQ(f.cbosprache->List(1), QString()) << "an unreadable file gives an empty entry";
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+  EXPECT_EQ(f.lstmusik->ListCount(), 2) << "the later steps of the load still run";
+
+  f.cmdübernehmen->click();
+
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(joined(savedSettings()), joined(stored));
+  EXPECT_EQ(folder.lines("musik.txt"), QStringList({"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"}));
+}
+
+TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName) {
+  for (const QString& name : {QStringLiteral("german.lng"), QStringLiteral("english.lng")})
+    folder.remove(name);
+  const QStringList stored = record("german.lng");
+  writeSettings(stored);
+  Form1& f = open();
+
+  const auto shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0].text, kNotFound);
+  EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")));
+  EXPECT_EQ(f.cbosprache->ListCount(), 0);
+  EXPECT_EQ(f.cbosprache->ListIndex(), -1);
+  expectHeldPositionsOfRecord(f);
+
+  f.cmdübernehmen->click();
+
+  QStringList expected = stored;
+  expected[lineIndex(Line::LanguageFile)] = QString();
+  EXPECT_EQ(joined(savedSettings()), joined(expected));
+}
+
+class ShortLanguageFile : public LanguageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShortLanguageFile, IsBoundAsFarAsItGoesAndReportedIncomplete) {
+  const int n = GetParam();
+  writeLanguage("kurz.lng", "Kurz", "K", n);
+  const QStringList stored = record("kurz.lng");
+  writeSettings(stored);
+  Form1& f = open();
+
+  const auto shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("unvollständig")))
+      << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains(nativePath(folder, "kurz.lng")));
+  EXPECT_EQ(f.texte.size(), n + 2);
+  expectBoundTo(f, [n](int k) {
+    return k == 1 ? QStringLiteral("Kurz") : k <= n ? tagged("K", k) : QString();
+  });
+  expectHeldPositionsOfRecord(f);
+  EXPECT_EQ(f.cbosprache->List(f.cbosprache->ListIndex()), "Kurz");
+
+  f.cmdübernehmen->click();
+
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(joined(savedSettings()), joined(stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ShortLanguageFile, ::testing::Values(1, 2, 20, 100, 136));
+
+}  // namespace

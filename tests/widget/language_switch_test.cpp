@@ -1,0 +1,206 @@
+// Choosing another language: one save, then one load in the new language;
+// a failing save or an unreadable file keeps the language in use.
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include "files/textfile.h"
+#include "language_fixture.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
+
+namespace {
+
+using LanguageSwitch = LanguageTest;
+
+TEST_F(LanguageSwitch, ChoosingAnotherLanguageSavesOnceThenLoadsOnce) {
+  writeSettings(record("german.lng"));
+  Form1& f = openCounting();
+  f.txtgeschw->setText("15");
+  f.chkextras->setValue(0);
+  QSignalSpy clicks(f.cbosprache, &ComboBox::Click);
+
+  choose(f.cbosprache, 0);
+
+  EXPECT_EQ(calls.saves, 1);
+  EXPECT_EQ(calls.loads, 1);
+  EXPECT_EQ(clicks.count(), 2) << "the choice, and the list's own selection inside the load";
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  QStringList expected = record("english.lng");
+  expected[lineIndex(Line::Speed)] = "15";
+  expected[lineIndex(Line::Extras)] = "0";
+  EXPECT_EQ(joined(savedSettings()), joined(expected));
+  EXPECT_EQ(f.sprachdatei, "english.lng");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 0);
+  EXPECT_EQ(f.txtgeschw->Text(), "15") << "the saved values, shown in the new language";
+  EXPECT_EQ(f.chkextras->Value(), 0);
+  const files::Result<QStringList> english = files::readLines(shippedDaten(), "english.lng");
+  ASSERT_TRUE(english.ok());
+  expectBoundTo(f, [&](int k) { return english.value().value(k - 1); });
+  expectHeldPositionsOfRecord(f);
+}
+
+TEST_F(LanguageSwitch, ChoosingTheLanguageAlreadyInUseSavesAndLoadsToo) {
+  writeSettings(record("german.lng"));
+  Form1& f = openCounting();
+  f.txtmaxp->setText("3");
+
+  choose(f.cbosprache, 1);
+
+  EXPECT_EQ(calls.saves, 1);
+  EXPECT_EQ(calls.loads, 1);
+  EXPECT_EQ(savedSettings().value(2), "3");
+  EXPECT_EQ(savedSettings().value(16), "german.lng");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+}
+
+TEST_F(LanguageSwitch, TheListsOwnSelectionInALoadStartsNoSave) {
+  writeSettings(record("german.lng"));
+  Form1& f = openCounting();
+  QSignalSpy clicks(f.cbosprache, &ComboBox::Click);
+
+  f.laden();
+
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(calls.saves, 0);
+  EXPECT_EQ(calls.loads, 1);
+  EXPECT_FALSE(f.wirdgeladen);
+}
+
+TEST_F(LanguageSwitch, ChoosingAPositionPastTheFilesNowPresentSavesTheEmptyName) {
+  writeSettings(record("german.lng"));
+  Form1& f = openCounting();
+  folder.remove("english.lng");  // Deutsch, entry 1, is now the only file
+
+  choose(f.cbosprache, 1);
+
+  EXPECT_EQ(calls.saves, 1);
+  EXPECT_EQ(calls.loads, 1);
+  EXPECT_EQ(savedSettings().value(16), QString());
+  expectMessages({kNotFound});
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  ASSERT_EQ(f.cbosprache->ListCount(), 1);
+  EXPECT_EQ(f.cbosprache->ListIndex(), 0);
+}
+
+TEST_F(LanguageSwitch, AfterAChangeTheHandlersUseTheNewFilesLines) {
+  writeLanguage("a.lng", "Alpha", "A", 140);
+  writeLanguage("b.lng", "Beta", "B", 140);
+  writeSettings(record("a.lng"));
+  Form1& f = open();
+  choose(f.cbosprache, 1);
+  ASSERT_EQ(f.sprachdatei, "b.lng");
+
+  f.cmdentfernen->click();  // the music list is empty
+  f.lstmusik->AddItem("C:\\Musik\\a.mp3");
+  f.cmdentfernen->click();  // nothing selected
+  dialogs.colors.push_back(std::nullopt);
+  f.cmdfarbwähler->click();
+  dialogs.openFiles.push_back(std::nullopt);
+  f.cmdbildwählen->click();
+  EXPECT_EQ(f.cd.Filter, "B 111");
+  dialogs.openFiles.push_back(std::nullopt);
+  f.cmdhinzufügen->click();
+  EXPECT_EQ(f.cd.Filter, "B 41");
+
+  ASSERT_EQ(dialogs.calls.size(), 5);
+  EXPECT_EQ(dialogs.calls[0].title, "B 42");
+  EXPECT_EQ(dialogs.calls[0].text, "B 43");
+  EXPECT_EQ(dialogs.calls[1].title, "B 42");
+  EXPECT_EQ(dialogs.calls[1].text, "B 44");
+  EXPECT_EQ(dialogs.calls[2].title, "B 109");
+  EXPECT_EQ(dialogs.calls[3].title, "B 110");
+  EXPECT_EQ(dialogs.calls[4].title, "B 40");
+}
+
+TEST_F(LanguageSwitch, ChangeToAShorterFileLeavesNothingOfTheLongerOne) {
+  struct Case {
+    int longer;
+    int shorter;
+  };
+  for (const Case& c : {Case{150, 137}, Case{150, 140}}) {
+    SCOPED_TRACE(std::to_string(c.longer) + " -> " + std::to_string(c.shorter));
+    writeLanguage("a.lng", "Lang", "A", c.longer);
+    writeLanguage("b.lng", "Kurz", "B", c.shorter);
+    writeSettings(record("a.lng"));
+    Form1& f = open();
+    ASSERT_EQ(f.cmdexit->toolTip(), "A 138");
+
+    choose(f.cbosprache, 1);
+
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(f.texte.size(), c.shorter + 2);
+    for (int k = c.shorter + 1; k <= c.longer; ++k) EXPECT_EQ(f.texte.text(k), QString()) << k;
+    expectBoundTo(f, [&](int k) {
+      return k == 1 ? QStringLiteral("Kurz") : k <= c.shorter ? tagged("B", k) : QString();
+    });
+  }
+}
+
+TEST_F(LanguageSwitch, ChangeToAnUnreadableFileKeepsTheTextsAndLosesNoValue) {
+  ASSERT_TRUE(makeUnreadable(folder, "kaputt.lng"));
+  writeSettings(record("german.lng"));
+  Form1& f = openCounting();
+  ASSERT_EQ(f.cbosprache->ListCount(), 3);
+
+  choose(f.cbosprache, 2);
+
+  EXPECT_EQ(calls.saves, 1);
+  EXPECT_EQ(calls.loads, 1);
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_TRUE(dialogs.messages()[0].text.contains(nativePath(folder, "kaputt.lng")));
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen") << "the texts in use stay";
+  EXPECT_EQ(f.texte.text(2), "Tavorin");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 2);
+  expectHeldPositionsOfRecord(f);
+
+  f.cmdübernehmen->click();
+  EXPECT_EQ(joined(savedSettings()), joined(record("kaputt.lng")));
+}
+
+class FailingSwitch : public LanguageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
+  const QString blocked = QString::fromUtf8(GetParam());
+  writeSettings(record("german.lng"));
+  folder.write("musik.txt", {"1", "C:\\Musik\\a.mp3"});
+  Form1& f = openCounting();
+  const QStringList settingsBefore = savedSettings();
+  const QStringList musicBefore = folder.lines("musik.txt");
+  // A folder where the file belongs: no one, root included, can write it.
+  folder.remove(blocked);
+  ASSERT_TRUE(QDir(folder.daten()).mkdir(blocked));
+  QSignalSpy clicks(f.cbosprache, &ComboBox::Click);
+
+  choose(f.cbosprache, 0);
+
+  EXPECT_EQ(calls.saves, 1) << "no second save";
+  EXPECT_EQ(calls.loads, 0) << "nothing is reloaded";
+  const auto shown = dialogs.messages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_TRUE(shown[0].text.contains(nativePath(folder, blocked))) << shown[0].text.toStdString();
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1) << "the language in use is shown again";
+  EXPECT_EQ(clicks.count(), 2) << "the choice and the reselection";
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  if (blocked == "musik.txt") EXPECT_EQ(joined(savedSettings()), joined(settingsBefore));
+  if (blocked == "settings.game") EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+
+  // Once the file can be written again, a save keeps the language in use.
+  folder.remove(blocked);
+  f.cmdübernehmen->click();
+  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(joined(savedSettings()), joined(record("german.lng")));
+  EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockedFile, FailingSwitch,
+                         ::testing::Values("settings.game", "musik.txt"), [](const auto& info) {
+                           return std::string(info.param) == "musik.txt" ? "MusicList"
+                                                                         : "SettingsFile";
+                         });
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The window's texts from the language file: each from its own line, and
+// what no line gives.
+
+#include <QDir>
+
+#include "files/textfile.h"
+#include "language_fixture.h"
+#include "settings/keytable.h"
+#include "settings/resolutionlist.h"
+#include "settings/settingsrecord.h"
+
+using settings::Line;
+using settings::lineIndex;
+
+namespace {
+
+using LanguageTexts = LanguageTest;
+
+TEST_F(LanguageTexts, EveryShippedFileFillsEveryBoundText) {
+  const QStringList shipped =
+      QDir(shippedDaten()).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name);
+  ASSERT_TRUE(shipped.contains("german.lng"));
+  ASSERT_TRUE(shipped.contains("english.lng"));
+  for (const QString& name : shipped) {
+    SCOPED_TRACE(name.toStdString());
+    const files::Result<QStringList> read = files::readLines(shippedDaten(), name);
+    ASSERT_TRUE(read.ok());
+    const QStringList& file = read.value();
+    ASSERT_GE(file.size(), 137);
+    const auto line = [&](int k) { return file.value(k - 1); };
+    dialogs.calls.clear();
+    writeSettings(record(name));
+
+    Form1& f = open();
+
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(f.sprachdatei, name);
+    for (const Bound& b : boundTexts(f)) {
+      EXPECT_FALSE(b.shown.isEmpty()) << b.what.toStdString() << " (line " << b.line << ")";
+      EXPECT_EQ(b.shown, line(b.line)) << b.what.toStdString() << " (line " << b.line << ")";
+    }
+    EXPECT_FALSE(line(2).isEmpty());
+    EXPECT_EQ(f.windowTitle(), line(2) + QLatin1Char(' ') + line(3));
+    EXPECT_EQ(f.heading->text(), f.windowTitle());
+    // The lines the handlers read are there too.
+    for (int k : {40, 41, 42, 43, 44, 109, 110, 111}) {
+      EXPECT_FALSE(f.texte.text(k).isEmpty()) << "line " << k;
+      EXPECT_EQ(f.texte.text(k), line(k));
+    }
+    // Its name is the list entry of its own file, selected.
+    ASSERT_GE(f.cbosprache->ListIndex(), 0);
+    EXPECT_EQ(f.cbosprache->List(f.cbosprache->ListIndex()), line(1));
+    expectHeldPositionsOfRecord(f);
+  }
+}
+
+TEST_F(LanguageTexts, EachTextComesFromItsOwnLine) {
+  writeLanguage("probe.lng", "Probe", "L", 140);
+  writeSettings(record("probe.lng"));
+  Form1& f = open();
+
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  expectBoundTo(f, [](int k) { return tagged("L", k); });
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(f.cboki->ItemData(k), k);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(f.cbosp1man->ItemData(k), k);
+    EXPECT_EQ(f.cbosp2man->ItemData(k), k);
+  }
+  expectHeldPositionsOfRecord(f);
+}
+
+TEST_F(LanguageTexts, TextsThatNoLineGivesStayAsTheyAre) {
+  writeLanguage("probe.lng", "Probe", "L", 140);
+  writeSettings(record("probe.lng"));
+  Form1& f = open();
+
+  EXPECT_EQ(f.cmdfarbwähler->text(), "...");
+  EXPECT_EQ(f.cmdbildwählen->text(), "...");
+  ASSERT_EQ(f.cboauflösung->ListCount(), int(ResolutionList.size()));
+  for (int i = 0; i < int(ResolutionList.size()); ++i)
+    EXPECT_EQ(f.cboauflösung->List(i), QString::fromUtf8(ResolutionList[i]));
+  for (ComboBox* keys : {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2}) {
+    ASSERT_EQ(keys->ListCount(), int(KeyTable.size()));
+    for (int i = 0; i < int(KeyTable.size()); ++i)
+      ASSERT_EQ(keys->List(i), QString::fromUtf8(KeyTable[i].label));
+  }
+  const QWidget* untipped[] = {
+      f.heading,        f.lblbegeschw, f.lblbeki, f.lblbefehler,  f.lblbesprache, f.lblbeauflösung,
+      f.lblbesp1,       f.lblbesp2,    f.Label10, f.lblbemusik01, f.lblbemusik02, f.lblwarnung,
+      f.frahintergrund, f.txtbildpfad, f.Image1,  f.shpfarbe,     f.SSTab};
+  for (const QWidget* control : untipped)
+    EXPECT_EQ(control->toolTip(), QString()) << control->objectName().toStdString();
+}
+
+TEST_F(LanguageTexts, FileOf137LinesLoadsWholeAndLine138ReadsEmpty) {
+  writeLanguage("kurz.lng", "Kurz", "K", 137);
+  writeSettings(record("kurz.lng"));
+  Form1& f = open();
+
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << "137 lines are a whole language file";
+  EXPECT_EQ(f.texte.size(), 139);
+  expectBoundTo(f, [](int k) { return k <= 137 ? tagged("K", k) : QString(); });
+  EXPECT_EQ(f.cmdübernehmen->toolTip(), "K 137");
+  EXPECT_EQ(f.cmdexit->toolTip(), QString());
+}
+
+TEST_F(LanguageTexts, FileOf200LinesIsReadWholeAndShowsNothingPastLine138) {
+  writeLanguage("lang.lng", "Lang", "G", 200);
+  writeSettings(record("lang.lng"));
+  Form1& f = open();
+
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(f.texte.size(), 202);
+  EXPECT_EQ(f.texte.text(200), "G 200");
+  EXPECT_EQ(f.texte.text(201), QString());
+  EXPECT_EQ(f.texte.text(70), "G 70") << "lines 45 to 104 are read and shown nowhere";
+  expectBoundTo(f, [](int k) { return tagged("G", k); });
+}
+
+TEST_F(LanguageTexts, EmptyLine3GivesLine2AndABlankAsTitle) {
+  QStringList lines = folder.lines("german.lng");
+  lines[2] = QString();
+  folder.write("german.lng", lines);
+  writeSettings(record("german.lng"));
+  Form1& f = open();
+
+  EXPECT_EQ(f.windowTitle(), "Tavorin ");
+  EXPECT_EQ(f.heading->text(), "Tavorin ");
+}
+
+TEST_F(LanguageTexts, EmptyLineInTheMiddleGivesAnEmptyTextAndTheRestKeepTheirLines) {
+  QStringList lines;
+  for (int k = 1; k <= 140; ++k) lines.append(k == 19 || k == 113 ? QString() : tagged("M", k));
+  folder.write("mitte.lng", lines);
+  writeSettings(record("mitte.lng"));
+  Form1& f = open();
+
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  expectBoundTo(f, [](int k) { return k == 19 || k == 113 ? QString() : tagged("M", k); });
+  EXPECT_EQ(f.cboki->List(2), QString());
+  EXPECT_EQ(f.cboki->ListIndex(), 2) << "an empty entry is still an entry";
+}
+
+TEST_F(LanguageTexts, HeldControlModesShowAndHideEachPlayersKeyLists) {
+  struct Case {
+    const char* player1;
+    const char* player2;
+    bool keys1;
+    bool keys2;
+  };
+  for (const Case& c : {Case{"1", "0", true, false}, Case{"2", "1", false, true},
+                        Case{"0", "2", false, false}, Case{"1", "1", true, true}}) {
+    SCOPED_TRACE(std::string(c.player1) + "/" + c.player2);
+    QStringList r = record("german.lng");
+    r[lineIndex(Line::Player1Mode)] = c.player1;
+    r[lineIndex(Line::Player2Mode)] = c.player2;
+    writeSettings(r);
+    Form1& f = open();
+    EXPECT_EQ(f.cbosp1man->ListIndex(), QString(c.player1).toInt());
+    EXPECT_EQ(f.cbosp2man->ListIndex(), QString(c.player2).toInt());
+    EXPECT_EQ(!f.cbotastelsp1->isHidden(), c.keys1);
+    EXPECT_EQ(!f.cbotastersp1->isHidden(), c.keys1);
+    EXPECT_EQ(!f.cbotastelsp2->isHidden(), c.keys2);
+    EXPECT_EQ(!f.cbotastersp2->isHidden(), c.keys2);
+  }
+}
+
+}  // namespace

@@ -282,3 +282,45 @@ TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
     }
   }
 }
+
+// Whole and equal, without printing 40,000 characters when not.
+testing::AssertionResult sameText(const QString& actual, const QString& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << actual.size() << " characters, expected " << expected.size();
+}
+
+// The texts of lines 1, 3 and 20 come back whole however long they are:
+// a plain "Übernehmen" changes nothing, though the line edits cut at 32,767
+// characters by default, and typing into a number field still adds nothing
+// once it holds three characters or more.
+TEST_F(SettingsFile, LongTextsComeBackWhole) {
+  const QString longSpeed = QString(40000, QLatin1Char('7'));
+  const QString longMisses = QStringLiteral("1") + QString(50000, QLatin1Char('0'));
+  const QString longPicture =
+      QStringLiteral("C:\\") + QString(70000, QLatin1Char('x')) + QStringLiteral(".bmp");
+  QStringList lines = validSettings();
+  lines[lineIndex(Line::Speed)] = longSpeed;
+  lines[lineIndex(Line::Misses)] = longMisses;
+  lines[lineIndex(Line::PicturePath)] = longPicture;
+  writeSettings(lines);
+  Form1& f = open();
+  EXPECT_TRUE(sameText(f.txtgeschw->Text(), longSpeed));
+  EXPECT_TRUE(sameText(f.txtmaxp->Text(), longMisses));
+  EXPECT_TRUE(sameText(f.txtbildpfad->Text(), longPicture));
+
+  ASSERT_TRUE(f.speichern());
+  const QStringList saved = savedSettings();
+  EXPECT_TRUE(sameText(saved.value(lineIndex(Line::Speed)), longSpeed));
+  EXPECT_TRUE(sameText(saved.value(lineIndex(Line::Misses)), longMisses));
+  EXPECT_TRUE(sameText(saved.value(lineIndex(Line::PicturePath)), longPicture));
+
+  // The picture path is no number field: a player may add to it.
+  f.txtbildpfad->setCursorPosition(int(f.txtbildpfad->Text().size()));
+  f.txtbildpfad->insert(QStringLiteral("x"));
+  EXPECT_TRUE(sameText(f.txtbildpfad->Text(), longPicture + QStringLiteral("x")));
+  f.txtgeschw->setCursorPosition(0);
+  f.txtgeschw->insert(QStringLiteral("1"));
+  EXPECT_TRUE(sameText(f.txtgeschw->Text(), longSpeed))
+      << "a number field takes no more typed text";
+}

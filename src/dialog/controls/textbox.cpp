@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <limits>
 
 namespace {
 // Focus that leaves or returns with the whole window (another program, a
@@ -23,6 +24,9 @@ class TypedLengthValidator : public QValidator {
 };
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // QLineEdit cuts every text at 32,767 characters by default, one set from
+  // code too; the typed length alone limits what a player adds.
+  setMaxLength(std::numeric_limits<int>::max());
   setValidator(new TypedLengthValidator(this));
   connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
 }

@@ -30,13 +30,6 @@ std::optional<double> typedNumber(const QString& text) {
   return value;
 }
 
-void setText(QWidget* control, const QString& text) {
-  if (auto* button = qobject_cast<QAbstractButton*>(control))
-    button->setText(text);
-  else if (auto* frame = qobject_cast<QGroupBox*>(control))
-    frame->setTitle(text);
-}
-
 }  // namespace
 
 Form1::Form1(const QString& programFolder, DialogService* dialogs, Options options)
@@ -141,38 +134,6 @@ bool Form1::readLanguageFile() {
   return true;
 }
 
-void Form1::bindTexts() {
-  setCaption(heading, texte.text(2) + QLatin1Char(' ') + texte.text(3));
-  setWindowTitle(heading->text());
-  const std::pair<int, QWidget*> captions[] = {{4, cmdupdate},           {5, cmdstarten},
-                                               {6, cmdübernehmen},       {7, cmdexit},
-                                               {15, chkextras},          {16, Check3},
-                                               {31, chknetgame},         {33, Check1},
-                                               {37, cmdhinzufügen},      {38, cmdentfernen},
-                                               {105, frahintergrund},    {106, opthintergrund[0]},
-                                               {107, opthintergrund[1]}, {108, opthintergrund[2]}};
-  for (const auto& [line, control] : captions) setText(control, texte.text(line));
-  for (int page = 0; page < 4; ++page) SSTab->setTabCaption(page, texte.text(8 + page));
-  const std::pair<int, QLabel*> labels[] = {
-      {12, lblbegeschw},  {13, lblbeki},      {14, lblbefehler}, {39, lblbeauflösung},
-      {25, lblbesprache}, {29, lblbesp1},     {30, lblbesp2},    {32, Label10},
-      {34, lblbemusik01}, {35, lblbemusik02}, {36, lblwarnung}};
-  for (const auto& [line, label] : labels) setCaption(label, texte.text(line));
-
-  const auto refill = [this](std::initializer_list<ComboBox*> lists, int first, int count,
-                             bool itemData) {
-    for (ComboBox* list : lists) list->Clear();
-    for (int k = 0; k < count; ++k)
-      for (ComboBox* list : lists) {
-        list->AddItem(texte.text(first + k));
-        if (itemData) list->setItemData(k, k);
-      }
-  };
-  refill({cboki}, 17, settings::kComputerStrengthCount, true);
-  refill({cbobild}, 22, settings::kDisplayModeCount, false);
-  refill({cbosp2man, cbosp1man}, 26, settings::kControlModeCount, true);
-}
-
 void Form1::applyHeldPositions(const settings::LoadedSettings& s) {
   // When no language file could be read the lists keep the entries they had,
   // and the design-time display-mode list names only two. An empty entry
@@ -189,39 +150,6 @@ void Form1::applyHeldPositions(const settings::LoadedSettings& s) {
   select(cbobild, settings::kDisplayModeCount, s.displayModePosition);
   select(cbosp2man, settings::kControlModeCount, s.player2Mode);
   select(cbosp1man, settings::kControlModeCount, s.player1Mode);
-}
-
-void Form1::bindToolTips() {
-  const std::pair<int, QWidget*> tips[] = {{112, txtgeschw},
-                                           {113, cboki},
-                                           {114, txtmaxp},
-                                           {115, chkextras},
-                                           {116, Check3},
-                                           {117, cbosprache},
-                                           {118, cboauflösung},
-                                           {119, cbobild},
-                                           {120, opthintergrund[0]},
-                                           {121, opthintergrund[1]},
-                                           {122, opthintergrund[2]},
-                                           {123, cmdfarbwähler},
-                                           {124, cmdbildwählen},
-                                           {125, cbosp1man},
-                                           {126, cbosp2man},
-                                           {127, cbotastelsp1},
-                                           {127, cbotastelsp2},
-                                           {128, cbotastersp1},
-                                           {128, cbotastersp2},
-                                           {129, chknetgame},
-                                           {130, Check1},
-                                           {131, Sllaut},
-                                           {132, lstmusik},
-                                           {133, cmdhinzufügen},
-                                           {134, cmdentfernen},
-                                           {135, cmdupdate},
-                                           {136, cmdstarten},
-                                           {137, cmdübernehmen},
-                                           {138, cmdexit}};
-  for (const auto& [line, control] : tips) control->setToolTip(texte.text(line));
 }
 
 void Form1::fillLanguageList() {

@@ -142,10 +142,10 @@ class Form1 : public QDialog {
 
  private:
   void createControls();  // the window's design, from one table
-  void setCaption(QLabel* label, const QString& text);
   void connectHandlers();
   void applySettings(const settings::LoadedSettings& s);
   bool readLanguageFile();
+  // The language file's texts, through the lines each control's row names.
   void bindTexts();
   void bindToolTips();
   void selectWholeText(TextBox* field);

@@ -14,6 +14,7 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
+#include "validsettings.h"
 #include "window.h"
 
 using settings::Line;
@@ -27,26 +28,10 @@ constexpr quint32 kStoredColour = 0x00336699;
 const QString kStoredPicture = QStringLiteral("C:\\Bilder\\alt.bmp");
 
 QStringList settingsLines(const QString& language, int kind = 0) {
-  return {"10",
-          "3",
-          "10",
-          "1",
-          "203",
-          "205",
-          "1",
-          "30",
-          "32",
-          "1",
-          "2",
-          "1",
-          "0",
-          "0",
-          "100",
-          "0",
-          language,
-          QString::number(kind),
-          QString::number(kStoredColour),
-          kStoredPicture};
+  return validSettings({{Line::LanguageFile, language},
+                        {Line::BackgroundKind, QString::number(kind)},
+                        {Line::BackgroundColour, QString::number(kStoredColour)},
+                        {Line::PicturePath, kStoredPicture}});
 }
 
 int checkedOption(const Form1& form) {

@@ -13,6 +13,7 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
+#include "validsettings.h"
 #include "window.h"
 
 using settings::Line;
@@ -32,26 +33,13 @@ struct Stored {
 };
 
 QStringList settingsLines(const Stored& s) {
-  return {"5",
-          "3",
-          "10",
-          s.player1Mode,
-          QString::number(kP1Left),
-          QString::number(kP1Right),
-          s.player2Mode,
-          QString::number(kP2Left),
-          QString::number(kP2Right),
-          "1",
-          "0",
-          "1",
-          "0",
-          "0",
-          "50",
-          s.network,
-          "german.lng",
-          "0",
-          "0",
-          ""};
+  return validSettings({{Line::Player1Mode, s.player1Mode},
+                        {Line::Player1Left, QString::number(kP1Left)},
+                        {Line::Player1Right, QString::number(kP1Right)},
+                        {Line::Player2Mode, s.player2Mode},
+                        {Line::Player2Left, QString::number(kP2Left)},
+                        {Line::Player2Right, QString::number(kP2Right)},
+                        {Line::Network, s.network}});
 }
 
 struct Window {

@@ -11,7 +11,6 @@
 #include "settings/settingsrecord.h"
 
 using settings::Line;
-using settings::lineIndex;
 
 void choose(ComboBox* list, int index) {
   list->setCurrentIndex(index);
@@ -134,10 +133,7 @@ QString nativePath(const ProgramFolder& folder, const QString& name) {
 // strength 3, player 1 by keyboard, player 2 by mouse, display mode 3 (the
 // entry that only the language file gives).
 QStringList record(const QString& language) {
-  QStringList r = validSettings();
-  r[lineIndex(Line::DisplayMode)] = QStringLiteral("3");
-  r[lineIndex(Line::LanguageFile)] = language;
-  return r;
+  return validSettings({{Line::DisplayMode, QStringLiteral("3")}, {Line::LanguageFile, language}});
 }
 
 // The positions that record() stores, as the lists show them.

@@ -15,6 +15,7 @@
 #include "dialog/form1.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "validsettings.h"
 #include "window.h"
 
 namespace {
@@ -24,10 +25,7 @@ const QString kSettings = QStringLiteral("settings.game");
 const QColor kRed(255, 0, 0);
 
 // A settings file naming german.lng, so that a load shows no message of its own.
-QStringList settingsLines() {
-  return {"10", "3", "10", "1", "203", "205", "1",          "30", "32", "1",
-          "2",  "1", "0",  "0", "100", "0",   "german.lng", "0",  "0",  ""};
-}
+QStringList settingsLines() { return validSettings(); }
 
 QByteArray crlf(const QStringList& lines) {
   QByteArray bytes;

@@ -17,6 +17,7 @@
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
 #include "standingame.h"
+#include "validsettings.h"
 #include "window.h"
 
 using settings::Line;
@@ -28,8 +29,7 @@ const QString kSettings = QStringLiteral("settings.game");
 
 // A whole settings file; speed and misses as given.
 QStringList settingsLines(const QString& speed, const QString& misses) {
-  return {speed, "3", misses, "1", "30", "32", "2",          "203", "205", "1",
-          "0",   "1", "0",    "0", "50", "0",  "german.lng", "0",   "0",   ""};
+  return validSettings({{Line::Speed, speed}, {Line::Misses, misses}});
 }
 
 struct LocaleCase {

@@ -172,7 +172,7 @@ constexpr int kDisplayCount = settings::kDisplayModeCount;
 // clang-format off
 const ControlRow kControls[] = {
   {CONTROL(heading), In::Window, 795, 120, 9585, 900, 27, "Tavorin Einstellungen", "", {2, 0, 2}, kHeading, kNothing, nullptr},
-  {CONTROL(SSTab), In::Window, 240, 1440, 10575, 4815, 2, "", "", {8, 0, kPages}, kPlain, kNothing, nullptr},
+  {CONTROL(SSTab), In::Window, 240, 1440, 10575, 4815, 2, "Allgemein|Anzeige|Steuerung|Musik", "", {8, 0, kPages}, kPlain, kNothing, nullptr},
   {CONTROL(cmdupdate), In::Window, 840, 6600, 1935, 375, 28, "Auf Updates prüfen", "", {4, 135}, kPlain, kNothing, nullptr},
   {CONTROL(cmdstarten), In::Window, 3360, 6480, 2415, 735, 0, "Spiel starten", "", {5, 136}, kPlain, kDefault, nullptr},
   {CONTROL(cmdübernehmen), In::Window, 6000, 6480, 2415, 735, 18, "Übernehmen", "Einstellungen speichern", {6, 137}, kPlain, kNothing, nullptr},
@@ -256,9 +256,13 @@ void setLabelCaption(QLabel* label, const QString& text, bool autoSize) {
   label->setGeometry(now);
 }
 
-// The caption of a label, button, check box, option or frame, or a text box's text.
+// The caption of a label, button, check box, option or frame, a text box's
+// text, or the tab captions, separated by "|".
 void setCaption(const ControlRow& row, QWidget* control, const QString& text) {
-  if (auto* label = qobject_cast<QLabel*>(control)) {
+  if (auto* tabs = qobject_cast<TabControl*>(control)) {
+    const QStringList pages = text.split(QLatin1Char('|'));
+    for (int page = 0; page < pages.size(); ++page) tabs->setTabCaption(page, pages[page]);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
     if (row.look.stretch)
       label->setPixmap(QPixmap(text));
     else

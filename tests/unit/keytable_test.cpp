@@ -11,7 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "listfacts.h"
+
 namespace {
+
+TEST(KeyTable, EveryEntryHasItsLabelAndCodeInListOrder) {
+  ASSERT_EQ(KeyTable.size(), kKeyFacts.size());
+  for (std::size_t i = 0; i < kKeyFacts.size(); ++i) {
+    EXPECT_STREQ(KeyTable[i].label, kKeyFacts[i].label) << "position " << i;
+    EXPECT_EQ(KeyTable[i].code, kKeyFacts[i].code) << "position " << i;
+  }
+}
 
 struct TellingRow {
   std::size_t position;

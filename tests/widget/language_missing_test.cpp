@@ -156,6 +156,35 @@ TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) 
   EXPECT_EQ(joined(savedSettings()), joined(expected));
 }
 
+TEST_F(MissingLanguage, UnreadableFileAtStartLeavesTheWindowsTextsAsDrawn) {
+  ASSERT_TRUE(makeUnreadable(folder, "german.lng"));
+  writeSettings(record("german.lng"));
+  Form1& f = open();
+
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(f.windowTitle(), "Einstellungen");
+  EXPECT_EQ(f.heading->text(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cmdupdate->text(), "Auf Updates prüfen");
+  EXPECT_EQ(f.cmdstarten->text(), "Spiel starten");
+  EXPECT_EQ(f.cmdübernehmen->text(), "Übernehmen");
+  EXPECT_EQ(f.cmdexit->text(), "Abbrechen");
+  EXPECT_EQ(f.cmdübernehmen->toolTip(), "Einstellungen speichern");
+  const QStringList tabs{"Allgemein", "Anzeige", "Steuerung", "Musik"};
+  for (int page = 0; page < 4; ++page) EXPECT_EQ(f.SSTab->tabCaption(page), tabs[page]);
+  EXPECT_EQ(f.lblbegeschw->text(), "Geschwindigkeit:");
+  EXPECT_EQ(f.chknetgame->text(), "Netzwerkspiel");
+  EXPECT_EQ(f.frahintergrund->title(), "Hintergrund");
+  EXPECT_EQ(f.opthintergrund[2]->text(), "festes Bild");
+  const QStringList strengths{"sehr leicht", "leicht", "mittel", "schwer", "unbesiegbar"};
+  ASSERT_EQ(f.cboki->ListCount(), 5);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(f.cboki->List(k), strengths[k]);
+  ASSERT_GE(f.cbosp1man->ListCount(), 3);
+  EXPECT_EQ(f.cbosp1man->List(1), "Tastatursteuerung");
+  ASSERT_GE(f.cbobild->ListCount(), 2);
+  EXPECT_EQ(f.cbobild->List(0), "Vollbild");
+  EXPECT_EQ(f.cbobild->List(1), "Fenster");
+}
+
 TEST_F(MissingLanguage, UnreadableLanguageFileIsReportedByNameAndNothingStoredIsLost) {
   ASSERT_TRUE(makeUnreadable(folder, "german.lng"));
   const QStringList stored = record("german.lng");

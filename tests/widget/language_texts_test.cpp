@@ -5,8 +5,7 @@
 
 #include "files/textfile.h"
 #include "language_fixture.h"
-#include "settings/keytable.h"
-#include "settings/resolutionlist.h"
+#include "listfacts.h"
 #include "settings/settingsrecord.h"
 
 using settings::Line;
@@ -76,13 +75,15 @@ TEST_F(LanguageTexts, TextsThatNoLineGivesStayAsTheyAre) {
 
   EXPECT_EQ(f.cmdfarbwähler->text(), "...");
   EXPECT_EQ(f.cmdbildwählen->text(), "...");
-  ASSERT_EQ(f.cboauflösung->ListCount(), int(ResolutionList.size()));
-  for (int i = 0; i < int(ResolutionList.size()); ++i)
-    EXPECT_EQ(f.cboauflösung->List(i), QString::fromUtf8(ResolutionList[i]));
+  ASSERT_EQ(f.cboauflösung->ListCount(), int(kResolutionFacts.size()));
+  for (int i = 0; i < int(kResolutionFacts.size()); ++i)
+    EXPECT_EQ(f.cboauflösung->List(i), QString::fromUtf8(kResolutionFacts[i]));
   for (ComboBox* keys : {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2}) {
-    ASSERT_EQ(keys->ListCount(), int(KeyTable.size()));
-    for (int i = 0; i < int(KeyTable.size()); ++i)
-      ASSERT_EQ(keys->List(i), QString::fromUtf8(KeyTable[i].label));
+    ASSERT_EQ(keys->ListCount(), int(kKeyFacts.size()));
+    for (int i = 0; i < int(kKeyFacts.size()); ++i) {
+      ASSERT_EQ(keys->List(i), QString::fromUtf8(kKeyFacts[i].label)) << i;
+      ASSERT_EQ(keys->ItemData(i), kKeyFacts[i].code) << i;
+    }
   }
   const QWidget* untipped[] = {
       f.heading,        f.lblbegeschw, f.lblbeki, f.lblbefehler,  f.lblbesprache, f.lblbeauflösung,

@@ -41,6 +41,7 @@ void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 const LocaleCase kLocales[] = {
     {"German", QLocale(QLocale::German, QLocale::Germany)},
     {"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+    {"C", QLocale::c()},
 };
 
 enum class Field { kSpeed, kMisses };
@@ -132,13 +133,21 @@ const CorrectionCase kCorrections[] = {
     {"MissesTwoAndAHalf", Field::kMisses, "2#5", "2#5"},
 };
 
-class NumberFieldCorrectionTest
-    : public testing::TestWithParam<std::tuple<LocaleCase, CorrectionCase>>,
-      protected LocaleFixture {
+// A case of a table, run under each of the number settings.
+template <typename Case>
+class InEachLocale : public testing::TestWithParam<std::tuple<LocaleCase, Case>>,
+                     protected LocaleFixture {
  protected:
-  void SetUp() override { useLocale(std::get<0>(GetParam()).locale); }
+  void SetUp() override { useLocale(std::get<0>(this->GetParam()).locale); }
   void TearDown() override { restoreLocale(); }
+
+ public:
+  static std::string name(const testing::TestParamInfo<std::tuple<LocaleCase, Case>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+  }
 };
+
+class NumberFieldCorrectionTest : public InEachLocale<CorrectionCase> {};
 
 TEST_P(NumberFieldCorrectionTest, LeavingByTabCorrectsUnderTheUsersNumberSettings) {
   const CorrectionCase c = std::get<1>(GetParam());
@@ -162,12 +171,70 @@ TEST_P(NumberFieldCorrectionTest, LeavingByTabCorrectsUnderTheUsersNumberSetting
   EXPECT_EQ(other->Text(), otherBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, NumberFieldCorrectionTest,
-    testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(kCorrections)),
-    [](const testing::TestParamInfo<std::tuple<LocaleCase, CorrectionCase>>& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldCorrectionTest,
+                         testing::Combine(testing::ValuesIn(kLocales),
+                                          testing::ValuesIn(kCorrections)),
+                         NumberFieldCorrectionTest::name);
+
+// A text from settings.game, entered and left unchanged: only a text outside
+// the bounds is replaced, whatever leading zeros or fraction it has. '#' is
+// the decimal separator of the number settings under test, '~' a separator
+// they do not use.
+struct BoundaryCase {
+  const char* name;
+  Field field;
+  const char* stored;
+  const char* left;
+};
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+const BoundaryCase kBoundaries[] = {
+    {"SpeedOneWithLeadingZero", Field::kSpeed, "01", "01"},
+    {"SpeedTwentyWithLeadingZero", Field::kSpeed, "020", "020"},
+    {"SpeedTwentyWithZeroFraction", Field::kSpeed, "20#0", "20#0"},
+    {"SpeedJustAboveTwenty", Field::kSpeed, "20#5", "20"},
+    {"SpeedTwentyOneWithLeadingZero", Field::kSpeed, "021", "20"},
+    {"SpeedJustBelowOne", Field::kSpeed, "0#9", "1"},
+    {"SpeedHalfBelowZero", Field::kSpeed, "-0#5", "1"},
+    {"SpeedZeros", Field::kSpeed, "000", "1"},
+    {"SpeedOtherSeparator", Field::kSpeed, "1~5", "10"},
+    {"MissesHalfBelowZero", Field::kMisses, "-0#5", "10"},
+    {"MissesJustBelowZero", Field::kMisses, "-0#1", "10"},
+    {"MissesZeros", Field::kMisses, "000", "000"},
+    {"MissesTenWithLeadingZero", Field::kMisses, "010", "010"},
+    {"MissesHalf", Field::kMisses, "0#5", "0#5"},
+    {"MissesOtherSeparator", Field::kMisses, "1~5", "10"},
+};
+
+class NumberFieldBoundaryTest : public InEachLocale<BoundaryCase> {};
+
+TEST_P(NumberFieldBoundaryTest, StoredTextIsKeptWithinTheBoundsWhenTheFieldIsLeft) {
+  const BoundaryCase c = std::get<1>(GetParam());
+  const QString separator = QLocale().decimalPoint();
+  const QString other =
+      separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+  const auto spelled = [&](const char* text) {
+    return QString::fromUtf8(text).replace('#', separator).replace('~', other);
+  };
+  const QString stored = spelled(c.stored);
+  NumberFieldWindow w(c.field == Field::kSpeed ? settingsLines(stored, "10")
+                                               : settingsLines("5", stored));
+  ASSERT_TRUE(w.showActive());
+  TextBox* box = w.field(c.field);
+  ASSERT_EQ(box->Text(), stored) << "a load corrects nothing";
+
+  w.clickInto(box);
+  ASSERT_TRUE(box->hasFocus());
+  QTest::keyClick(box, Qt::Key_Tab);
+
+  ASSERT_FALSE(box->hasFocus());
+  EXPECT_EQ(box->Text(), spelled(c.left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, NumberFieldBoundaryTest,
+                         testing::Combine(testing::ValuesIn(kLocales),
+                                          testing::ValuesIn(kBoundaries)),
+                         NumberFieldBoundaryTest::name);
 
 // ---------------------------------------------------------- focus moments
 

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <functional>
 
+#include "listfacts.h"
 #include "settings/keytable.h"
 #include "settings/settingsrecord.h"
 #include "windowfixture.h"
@@ -265,7 +266,7 @@ TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
   writeSettings(validSettings());
   Form1& f = open();
   ComboBox* lists[] = {f.cbotastelsp1, f.cbotastersp1, f.cbotastelsp2, f.cbotastersp2};
-  const int n = int(KeyTable.size());
+  const int n = int(kKeyFacts.size());
   for (int round = 0; round < n; ++round) {
     // Each list meets every entry once, each at another one in a round.
     for (int k = 0; k < 4; ++k) lists[k]->setListIndex((round + 31 * k) % n);
@@ -275,10 +276,11 @@ TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
     f.laden();
     for (int k = 0; k < 4; ++k) {
       const int position = (round + 31 * k) % n;
-      ASSERT_EQ(saved[lineIndex(settings::kKeyLines[k])].toInt(), KeyTable[position].code)
+      ASSERT_EQ(lists[k]->List(position), QString::fromUtf8(kKeyFacts[position].label)) << position;
+      ASSERT_EQ(saved[lineIndex(settings::kKeyLines[k])].toInt(), kKeyFacts[position].code)
           << position;
       ASSERT_EQ(lists[k]->ListIndex(), position)
-          << "list " << k << " code " << KeyTable[position].code;
+          << "list " << k << " code " << kKeyFacts[position].code;
     }
   }
 }

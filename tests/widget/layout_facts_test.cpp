@@ -1,0 +1,205 @@
+// Every control of the window as drawn: its place and size, and where the
+// design gives them, its font, alignment and colour. The numbers are the
+// design's twips (15 to a pixel), each measured from its container: the
+// window, the tabbed control's corner (the row of tabs included) or the frame.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "windowfixture.h"
+
+namespace {
+
+enum class In { Window, Page, Frame };
+// A label that sizes itself to its text keeps one edge (or its centre) where
+// it was drawn; the others keep their whole box.
+enum class Size { Fixed, KeepsRight, KeepsLeft, KeepsCentre };
+enum class Align { Unset, Left, Right, Centre };
+
+struct Look {
+  const char* family = nullptr;  // nullptr: the window's dialog font
+  int pointSize = 0;
+  bool bold = false;
+  Align align = Align::Unset;
+  QRgb colour = 0;  // of the text; 0: the default
+  bool wraps = false;
+};
+
+struct Drawn {
+  const char* name;
+  In in;
+  int left, top, width, height;
+  Size size = Size::Fixed;
+  Look look = {};
+};
+void PrintTo(const Drawn& d, std::ostream* os) { *os << d.name; }
+
+constexpr Look kRightLabel{.align = Align::Right};
+constexpr Look kPlayerLabel{.family = "MS Sans Serif",
+                            .pointSize = 12,
+                            .align = Align::Right,
+                            .colour = qRgb(255, 255, 255)};
+constexpr Look kCentredText{.align = Align::Centre};
+
+const Drawn kDrawn[] = {
+    {"heading", In::Window, 795, 120, 9585, 900, Size::KeepsCentre,
+     Look{.family = "Arial", .pointSize = 39, .align = Align::Centre}},
+    {"SSTab", In::Window, 240, 1440, 10575, 4815},
+    {"cmdupdate", In::Window, 840, 6600, 1935, 375},
+    {"cmdstarten", In::Window, 3360, 6480, 2415, 735},
+    {"cmdübernehmen", In::Window, 6000, 6480, 2415, 735},
+    {"cmdexit", In::Window, 8640, 6480, 2175, 735},
+    {"lblbegeschw", In::Page, 1680, 1080, 1215, 195, Size::KeepsRight, kRightLabel},
+    {"txtgeschw", In::Page, 3120, 1080, 615, 285, Size::Fixed, kCentredText},
+    {"lblbeki", In::Page, 2190, 1680, 705, 195, Size::KeepsRight, kRightLabel},
+    {"cboki", In::Page, 3120, 1680, 1095, 315},
+    {"lblbefehler", In::Page, 1095, 2400, 1800, 195, Size::KeepsRight, kRightLabel},
+    {"txtmaxp", In::Page, 3120, 2400, 615, 285, Size::Fixed, kCentredText},
+    {"lblbesprache", In::Page, 3840, 3480, 645, 195, Size::KeepsRight, kRightLabel},
+    {"cbosprache", In::Page, 4680, 3480, 1575, 315},
+    {"chkextras", In::Page, 6120, 1200, 3735, 495},
+    {"Check3", In::Page, 6120, 2040, 3855, 495},
+    {"lblbeauflösung", In::Page, 945, 1320, 750, 195, Size::KeepsRight, kRightLabel},
+    {"cboauflösung", In::Page, 1920, 1320, 2295, 315},
+    {"cbobild", In::Page, 1920, 1920, 2295, 315},
+    {"frahintergrund", In::Page, 4920, 960, 4815, 2895},
+    {"opthintergrund(0)", In::Frame, 360, 480, 3855, 375},
+    {"opthintergrund(1)", In::Frame, 360, 960, 3615, 255},
+    {"cmdfarbwähler", In::Frame, 960, 1440, 495, 375},
+    {"shpfarbe", In::Frame, 1680, 1320, 495, 495},
+    {"opthintergrund(2)", In::Frame, 360, 2040, 3855, 255},
+    {"cmdbildwählen", In::Frame, 960, 2400, 495, 375},
+    {"txtbildpfad", In::Frame, 1800, 2400, 2775, 375},
+    {"cbosp2man", In::Page, 1320, 720, 1815, 315},
+    {"cbotastelsp2", In::Page, 3840, 720, 1815, 315},
+    {"cbotastersp2", In::Page, 5880, 720, 1815, 315},
+    {"Image1", In::Page, 720, 1200, 2970, 2595},
+    {"lblbesp2", In::Page, 1680, 1440, 930, 300, Size::KeepsRight, kPlayerLabel},
+    {"chknetgame", In::Page, 4680, 1680, 4095, 255},
+    {"Label10", In::Page, 4680, 2160, 5400, 1395, Size::Fixed,
+     Look{.colour = qRgb(240, 15, 0), .wraps = true}},
+    {"lblbesp1", In::Page, 1680, 3240, 930, 300, Size::KeepsRight, kPlayerLabel},
+    {"cbosp1man", In::Page, 1320, 3960, 1815, 315},
+    {"cbotastelsp1", In::Page, 3840, 3960, 1815, 315},
+    {"cbotastersp1", In::Page, 5880, 3960, 1815, 315},
+    {"Check1", In::Page, 3000, 1200, 2895, 375},
+    {"lblbemusik02", In::Page, 6600, 1560, 1155, 195, Size::KeepsRight, kRightLabel},
+    {"Sllaut", In::Page, 7920, 1440, 1935, 375},
+    {"lblbemusik01", In::Page, 240, 1680, 1335, 195, Size::KeepsLeft, Look{.align = Align::Left}},
+    {"lstmusik", In::Page, 720, 2040, 9255, 1815},
+    {"cmdhinzufügen", In::Page, 720, 4080, 1575, 495},
+    {"cmdentfernen", In::Page, 2520, 4080, 1575, 495},
+    {"lblwarnung", In::Page, 4320, 4080, 5655, 555, Size::Fixed,
+     Look{.align = Align::Left, .wraps = true}},
+};
+
+// Where each container's corner lies in the window, in twips.
+QPoint containerCorner(In in) {
+  const QPoint tabs(240, 1440);
+  const QPoint frameOnPage(4920, 960);
+  switch (in) {
+    case In::Window:
+      return {};
+    case In::Page:
+      return tabs;
+    case In::Frame:
+      return tabs + frameOnPage;
+  }
+  return {};
+}
+
+double px(int twips) { return twips / 15.0; }
+
+Qt::Alignment horizontal(Align align) {
+  switch (align) {
+    case Align::Left:
+      return Qt::AlignLeft;
+    case Align::Right:
+      return Qt::AlignRight;
+    case Align::Centre:
+      return Qt::AlignHCenter;
+    case Align::Unset:
+      break;
+  }
+  return {};
+}
+
+class LayoutFacts : public WindowTest, public ::testing::WithParamInterface<Drawn> {};
+
+TEST_P(LayoutFacts, ControlSitsWhereItWasDrawnInItsLook) {
+  const Drawn& d = GetParam();
+  writeSettings(validSettings());
+  Form1& f = open();
+  ASSERT_EQ(f.size(), QSize(742, 493)) << "11130 x 7395 twips";
+  const auto* w = f.findChild<const QWidget*>(QString::fromUtf8(d.name));
+  ASSERT_TRUE(w) << "no control " << d.name;
+  const QRect at(w->mapTo(&f, QPoint(0, 0)), w->size());
+  const QPoint corner = containerCorner(d.in);
+  const int left = corner.x() + d.left, top = corner.y() + d.top;
+
+  EXPECT_NEAR(at.y(), px(top), 1) << "top";
+  switch (d.size) {
+    case Size::Fixed:
+      EXPECT_NEAR(at.x(), px(left), 1) << "left";
+      EXPECT_NEAR(at.width(), px(d.width), 1) << "width";
+      EXPECT_NEAR(at.height(), px(d.height), 1) << "height";
+      break;
+    case Size::KeepsRight:
+      EXPECT_NEAR(at.x() + at.width(), px(left + d.width), 1) << "right edge";
+      break;
+    case Size::KeepsLeft:
+      EXPECT_NEAR(at.x(), px(left), 1) << "left";
+      break;
+    case Size::KeepsCentre:
+      EXPECT_NEAR(at.x() + at.width() / 2.0, px(left + d.width / 2), 1) << "centre";
+      break;
+  }
+
+  const QFont font = w->font();
+  if (d.look.family) {
+    EXPECT_EQ(font.family(), QString::fromUtf8(d.look.family));
+    EXPECT_EQ(font.pointSize(), d.look.pointSize);
+  } else {
+    EXPECT_EQ(font.family(), f.font().family()) << "the window's dialog font";
+    EXPECT_EQ(font.pointSize(), f.font().pointSize()) << "the window's dialog font";
+  }
+  EXPECT_EQ(font.bold(), d.look.bold);
+
+  Qt::Alignment alignment;
+  if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    alignment = label->alignment();
+    EXPECT_EQ(label->wordWrap(), d.look.wraps) << "wraps within its box";
+    const QColor text = label->palette().color(QPalette::WindowText);
+    const QColor expected = d.look.colour
+                                ? QColor(d.look.colour)
+                                : QApplication::palette(label).color(QPalette::WindowText);
+    EXPECT_EQ(text.name(), expected.name()) << "text colour";
+  } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+    alignment = field->alignment();
+  }
+  if (d.look.align != Align::Unset)
+    EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, horizontal(d.look.align)) << "alignment";
+}
+
+std::string testName(const ::testing::TestParamInfo<Drawn>& info) {
+  std::string name;
+  for (const QChar c : QString::fromUtf8(info.param.name)) {
+    if (c == u'ü')
+      name += "ue";
+    else if (c == u'ä')
+      name += "ae";
+    else if (c == u'ö')
+      name += "oe";
+    else if (c.isLetterOrNumber())
+      name += char(c.unicode());
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LayoutFacts, ::testing::ValuesIn(kDrawn), testName);
+
+}  // namespace

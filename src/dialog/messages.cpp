@@ -73,6 +73,9 @@ QString describe(const files::FileError& error) {
       return withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), error.cause);
     case Kind::CannotRead:
       return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.cause);
+    case Kind::LineTooLong:
+      return QStringLiteral(
+          "Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen.");
     case Kind::LineBreakInLine:
       return QStringLiteral(
                  "Zeile %1 enthält einen Zeilenumbruch und ließe sich so nicht "

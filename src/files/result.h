@@ -18,6 +18,7 @@ struct FileError {
     NotRegularFile,  // something else that is no regular file carries it
     CannotOpen,
     CannotRead,
+    LineTooLong,  // longer than any line the file can hold
     // Encoding
     LineBreakInLine,  // line: a line holds a line feed
     Unencodable,      // character: the first one Windows-1252 cannot hold

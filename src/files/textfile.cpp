@@ -148,21 +148,82 @@ std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending
   return bytes;
 }
 
-Result<QStringList> readLines(const QString& folder, const QString& name) {
+struct LineReader::State {
+  QFile file;
+  QString path;
+  QStringDecoder decoder{kCodePage, QStringConverter::Flag::Stateless};
+  QByteArray buffer;
+  qsizetype start = 0;  // of the next line in buffer
+  bool atEnd = false;   // nothing more to read from the file
+
+  QString decode(QByteArrayView bytes) { return decoder.decode(bytes); }
+};
+
+LineReader::LineReader(std::unique_ptr<State> state) : d_(std::move(state)) {}
+LineReader::LineReader(LineReader&&) noexcept = default;
+LineReader& LineReader::operator=(LineReader&&) noexcept = default;
+LineReader::~LineReader() = default;
+
+Result<LineReader> LineReader::open(const QString& folder, const QString& name) {
   const QString path = QDir(folder).filePath(name);
   const QString stored = findFile(folder, name);
   if (stored.isEmpty()) {
     std::optional<FileError::Kind> blocked;
     if (isPlainName(name) && QFileInfo(folder).isDir()) blocked = blockedKind(folder, name);
-    return FileError{blocked.value_or(FileError::Kind::NotFound), path, {}};
+    return FileError{blocked.value_or(FileError::Kind::NotFound), path};
   }
-  QFile file(QDir(folder).filePath(stored));
-  if (!file.open(QIODevice::ReadOnly))
-    return FileError{FileError::Kind::CannotOpen, path, file.errorString()};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return FileError{FileError::Kind::CannotRead, path, file.errorString()};
-  return decodeLines(bytes);
+  auto state = std::make_unique<State>();
+  state->path = path;
+  state->file.setFileName(QDir(folder).filePath(stored));
+  if (!state->file.open(QIODevice::ReadOnly))
+    return FileError{FileError::Kind::CannotOpen, path, state->file.errorString()};
+  return LineReader(std::move(state));
+}
+
+Result<std::optional<QString>> LineReader::next() {
+  constexpr qint64 kChunk = 64 * 1024;
+  State& d = *d_;
+  for (;;) {
+    const qsizetype lf = d.buffer.indexOf('\n', d.start);
+    if (lf >= 0 || d.atEnd) {
+      if (lf < 0 && d.start == d.buffer.size()) return std::optional<QString>();
+      qsizetype end = lf >= 0 ? lf : d.buffer.size();
+      // A lone CR at the very end stays part of the line, as in decodeLines.
+      if (lf >= 0 && end > d.start && d.buffer.at(end - 1) == '\r') --end;
+      if (end - d.start > kLongestLine) break;
+      const QByteArrayView line(d.buffer.constData() + d.start, end - d.start);
+      d.start = lf >= 0 ? lf + 1 : d.buffer.size();
+      return std::optional<QString>(d.decode(line));
+    }
+    // One more byte for the CR before the line feed.
+    if (d.buffer.size() - d.start > kLongestLine + 1) break;
+    d.buffer.remove(0, d.start);
+    d.start = 0;
+    const qsizetype had = d.buffer.size();
+    d.buffer.resize(had + kChunk);
+    const qint64 n = d.file.read(d.buffer.data() + had, kChunk);
+    d.buffer.resize(had + qMax<qint64>(n, 0));
+    if (n < 0) return FileError{FileError::Kind::CannotRead, d.path, d.file.errorString()};
+    if (n == 0) d.atEnd = true;
+  }
+  return FileError{FileError::Kind::LineTooLong, d.path};
+}
+
+Result<QStringList> LineReader::lines(qsizetype most) {
+  QStringList lines;
+  while (lines.size() < most) {
+    Result<std::optional<QString>> line = next();
+    if (!line) return line.error();
+    if (!line.value()) break;
+    lines.append(*line.value());
+  }
+  return lines;
+}
+
+Result<QStringList> readLines(const QString& folder, const QString& name, qsizetype most) {
+  Result<LineReader> reader = LineReader::open(folder, name);
+  if (!reader) return reader.error();
+  return reader.value().lines(most);
 }
 
 Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines) {

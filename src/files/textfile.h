@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include "files/result.h"
@@ -23,9 +25,36 @@ QStringList decodeLines(const QByteArray& bytes);
 // offending receives the first such character.
 std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending = nullptr);
 
-// Reads the whole file folder/name; the name is matched whatever its case.
-// A failure's path is folder/name as asked for.
-Result<QStringList> readLines(const QString& folder, const QString& name);
+// No line of the files is anywhere near this long: a longer one makes the
+// file unreadable rather than costing its size in memory.
+inline constexpr qsizetype kLongestLine = 1 << 20;  // bytes, without the line end
+inline constexpr qsizetype kAllLines = std::numeric_limits<qsizetype>::max();
+
+// Reads a file line by line, as decodeLines splits it, taking from the disk
+// only what the lines asked for need.
+class LineReader {
+ public:
+  // The name is matched whatever its case. A failure's path is folder/name
+  // as asked for.
+  static Result<LineReader> open(const QString& folder, const QString& name);
+  LineReader(LineReader&&) noexcept;
+  LineReader& operator=(LineReader&&) noexcept;
+  ~LineReader();
+
+  // The next line; nullopt at the end of the file.
+  Result<std::optional<QString>> next();
+  // Up to most further lines.
+  Result<QStringList> lines(qsizetype most);
+
+ private:
+  struct State;
+  explicit LineReader(std::unique_ptr<State> state);
+  std::unique_ptr<State> d_;
+};
+
+// The first most lines of folder/name (all of them by default).
+Result<QStringList> readLines(const QString& folder, const QString& name,
+                              qsizetype most = kAllLines);
 
 // Replaces folder/name with lines atomically (writing in place where only
 // the folder is read-only). A differently cased existing name is reused.

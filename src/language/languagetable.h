@@ -20,3 +20,6 @@ class LanguageTable {
 
 // Lines up to this one must be in a language file for every text to come from it.
 inline constexpr int kLanguageLinesRequired = 137;
+// The lines read from a language file: up to the last one the window shows
+// (138) and the one after it.
+inline constexpr int kLanguageLinesRead = 139;

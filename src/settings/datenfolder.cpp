@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "files/textfile.h"
+#include "language/languagetable.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ DatenFolder::DatenFolder(const QString& programFolder) : programFolder_(programF
 QString DatenFolder::path() const { return QDir(programFolder_).filePath(kDaten); }
 
 settings::LoadedSettings DatenFolder::readSettings() const {
-  const files::Result<QStringList> read = files::readLines(path(), kSettingsFile);
+  const files::Result<QStringList> read =
+      files::readLines(path(), kSettingsFile, settings::kLineCount);
   return settings::LoadedSettings::fromLines(read ? read.value() : QStringList());
 }
 
@@ -37,7 +39,7 @@ QStringList DatenFolder::languageFileNames() const {
 QList<LanguageEntry> DatenFolder::listLanguages() const {
   QList<LanguageEntry> entries;
   for (const QString& name : languageFileNames()) {
-    const files::Result<QStringList> read = files::readLines(path(), name);
+    const files::Result<QStringList> read = files::readLines(path(), name, 1);
     entries.append({name, read && !read.value().isEmpty() ? read.value().first() : QString()});
   }
   return entries;
@@ -58,7 +60,7 @@ QString DatenFolder::languageFilePath(const QString& name) const {
 }
 
 files::Result<QStringList> DatenFolder::readLanguageFile(const QString& name) const {
-  return files::readLines(path(), name);
+  return files::readLines(path(), name, kLanguageLinesRead);
 }
 
 bool DatenFolder::hasMusicList() const { return !files::findFile(path(), kMusicFile).isEmpty(); }
@@ -66,9 +68,17 @@ bool DatenFolder::hasMusicList() const { return !files::findFile(path(), kMusicF
 QString DatenFolder::musicListPath() const { return QDir(path()).filePath(kMusicFile); }
 
 files::Result<MusicListRead> DatenFolder::readMusicList() const {
-  const files::Result<QStringList> read = files::readLines(path(), kMusicFile);
-  if (!read) return read.error();
-  return parseMusicList(read.value());
+  files::Result<files::LineReader> reader = files::LineReader::open(path(), kMusicFile);
+  if (!reader) return reader.error();
+  const files::Result<QStringList> countLine = reader.value().lines(1);
+  if (!countLine) return countLine.error();
+  // The count says how many paths follow; without one, every line is a path.
+  const std::optional<int> count =
+      countLine.value().isEmpty() ? 0 : settings::wholeNumber(countLine.value().first());
+  const files::Result<QStringList> paths =
+      reader.value().lines(count ? qMax(0, *count) : files::kAllLines);
+  if (!paths) return paths.error();
+  return parseMusicList(countLine.value() + paths.value());
 }
 
 files::Result<> DatenFolder::writeMusicList(const QStringList& entries) const {

@@ -4,13 +4,16 @@
 //   fault_helper <program folder> <state> start|apply
 //     loads, gives the window the values of <state>, presses "Spiel starten"
 //     or "Übernehmen", and prints one JSON object: the messages shown while
-//     loading and after the press, and whether the program ended.
+//     loading and after the press, whether the program ended, how long the
+//     window took to be created and loaded, and the process's peak memory.
 //   fault_helper <program folder> loop
 //     loads, then saves "A+music" and "B+music" by turns without end; prints
 //     "ready <microseconds per save>" once it is saving.
 //
 // A state is "A" or "B", optionally with "+music" (a long music list) or
 // "+picture" (a long picture path).
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,7 +88,10 @@ int main(int argc, char** argv) {
     return 64;
   }
   ScriptedDialogs dialogs;
+  QElapsedTimer loading;
+  loading.start();
   const auto form = std::make_unique<Form1>(args[1], &dialogs, testOptions());
+  const qint64 loadMs = loading.elapsed();
   Form1& w = *form;
   if (args[2] == QStringLiteral("loop")) return saveWithoutEnd(w);
   if (args.size() < 4) return 64;
@@ -100,6 +106,10 @@ int main(int argc, char** argv) {
   result[QStringLiteral("load")] = messageTexts(dialogs, 0, loadMessages);
   result[QStringLiteral("press")] = messageTexts(dialogs, loadMessages, dialogs.messages().size());
   result[QStringLiteral("ended")] = w.hasEnded();
+  result[QStringLiteral("loadMs")] = loadMs;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  result[QStringLiteral("maxRssKiB")] = static_cast<qint64>(usage.ru_maxrss);
   std::printf("%s\n", QJsonDocument(result).toJson(QJsonDocument::Compact).constData());
   return 0;
 }

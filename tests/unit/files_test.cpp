@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
@@ -75,6 +76,23 @@ TEST_P(DecodeLinesTest, SplitsAtLineEnds) {
       << "got " << str(files::decodeLines(c.bytes)) << ", want " << str(c.lines);
 }
 
+// The file read line by line splits exactly as the bytes decoded at once,
+// whether taken whole or a line at a time.
+TEST_P(DecodeLinesTest, ReaderSplitsTheFileTheSameWay) {
+  const LineEndCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("f.txt"), c.bytes);
+  const ReadOutcome whole = readOutcome(dir.path(), u("f.txt"));
+  ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+  EXPECT_EQ(whole.lines, c.lines) << "got " << str(whole.lines);
+  for (qsizetype most = 0; most <= c.lines.size(); ++most) {
+    const files::Result<QStringList> first = files::readLines(dir.path(), u("f.txt"), most);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.value(), c.lines.mid(0, most)) << "first " << most;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, DecodeLinesTest,
     testing::Values(LineEndCase{"empty_file", QByteArray(), {}},
@@ -109,6 +127,65 @@ TEST(DecodeLines, UndefinedBytesKeepLinesAndRoundTrip) {
   const auto again = files::encodeLines(lines);
   ASSERT_TRUE(again.has_value());
   EXPECT_EQ(*again, bytes);
+}
+
+// ---------------------------------------------------------------- bounded reads
+
+// A file as large as a disk holds, all of it a hole: reading it must cost
+// what reading a small file costs.
+class SparseFile {
+ public:
+  SparseFile(const QString& path, const QByteArray& start, qint64 size) {
+    QFile f(path);
+    ok_ = f.open(QIODevice::WriteOnly) && f.write(start) == start.size() && f.resize(size);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+constexpr qint64 k32GB = 32LL * 1024 * 1024 * 1024;
+
+TEST(BoundedRead, ALineLongerThanOneMiBMakesTheFileUnreadable) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray longLine(1024 * 1024 + 1, 'x');
+  writeBytes(dir.filePath("lang.txt"), "kurz\r\n" + longLine + "\r\nmehr\r\n");
+  const ReadOutcome read = readOutcome(dir.path(), u("lang.txt"));
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(read.lines.isEmpty());
+  EXPECT_EQ(read.error,
+            u("Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen."));
+
+  // Lines before it can still be taken; a line of exactly 1 MiB is a line.
+  const files::Result<QStringList> first = files::readLines(dir.path(), u("lang.txt"), 1);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.value(), QStringList{u("kurz")});
+  writeBytes(dir.filePath("grenze.txt"), QByteArray(1024 * 1024, 'y') + "\r\nzwei");
+  const files::Result<QStringList> atLimit = files::readLines(dir.path(), u("grenze.txt"));
+  ASSERT_TRUE(atLimit.ok());
+  ASSERT_EQ(atLimit.value().size(), 2);
+  EXPECT_EQ(atLimit.value()[0].size(), 1024 * 1024);
+}
+
+TEST(BoundedRead, ThirtyTwoGigabyteSparseFileCostsNoMoreThanASmallOne) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const SparseFile named(dir.filePath("gross.lng"), "Riesig\r\nzwei\r\n", k32GB);
+  const SparseFile hole(dir.filePath("loch.lng"), QByteArray(), k32GB);
+  ASSERT_TRUE(named.ok() && hole.ok()) << "no sparse file here";
+
+  QElapsedTimer timer;
+  timer.start();
+  const files::Result<QStringList> first = files::readLines(dir.path(), u("gross.lng"), 2);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(first.value(), (QStringList{u("Riesig"), u("zwei")}));
+  // The hole is one line of zero bytes, far longer than any line may be.
+  EXPECT_EQ(readOutcome(dir.path(), u("gross.lng")).error,
+            u("Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen."));
+  EXPECT_FALSE(readOutcome(dir.path(), u("loch.lng")).ok);
+  EXPECT_LT(timer.elapsed(), 2000) << "read far more than the lines asked for";
 }
 
 // ---------------------------------------------------------------- encoding

@@ -97,7 +97,11 @@ void setMode(const QString& path, mode_t mode) {
 
 // Runs the helper; the unprivileged run drops to nobody with setpriv after
 // the folder has been handed over to it (the caller does that).
-HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit = 0) {
+// addressLimit: the child's address space, so that a read of a whole huge
+// file fails at once instead of swapping (not with AddressSanitizer, whose
+// shadow memory needs far more address space than any limit would allow).
+HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit = 0,
+                       rlim_t addressLimit = 0) {
   QProcess process;
   QString program = QStringLiteral(TAVORIN_FAULT_HELPER);
   QStringList arguments = args;
@@ -115,14 +119,19 @@ HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit 
                 args;
     program = QStringLiteral("setpriv");
   }
-  if (runner == Runner::FileSizeLimit) {
-    process.setChildProcessModifier([sizeLimit] {
+  const rlim_t fileSizeLimit = runner == Runner::FileSizeLimit ? sizeLimit : 0;
+  process.setChildProcessModifier([fileSizeLimit, addressLimit] {
+    if (fileSizeLimit != 0) {
       // Ignored, so that the write fails with EFBIG instead of killing.
       signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{sizeLimit, sizeLimit};
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(90);
-    });
-  }
+    }
+    if (addressLimit != 0) {
+      const rlimit limit{addressLimit, addressLimit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(91);
+    }
+  });
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
@@ -331,6 +340,84 @@ INSTANTIATE_TEST_SUITE_P(
                   2048,
                   "B+picture"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
+
+// ------------------------------------------------- files as large as a disk
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr rlim_t kAddressLimit = 0;
+#else
+constexpr rlim_t kAddressLimit = rlim_t(2) << 30;
+#endif
+
+struct HugeFileCase {
+  const char* label;
+  const char* file;          // made a 32 GB hole in daten
+  QStringList loadMessages;  // as in FaultCase
+};
+
+void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.label; }
+
+class HugeFile : public testing::TestWithParam<HugeFileCase> {};
+
+// A 32 GB sparse file anywhere in daten costs what a small file costs: the
+// window is loaded as fast and in as little memory as with the shipped
+// files, says what it could not read, and saves.
+TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
+  const HugeFileCase& c = GetParam();
+  const auto prepare = [](const ProgramFolder& folder) {
+    folder.write(kSettings, kOldSettings);
+    folder.write(kMusic, kOldMusic);
+  };
+  ProgramFolder usual;
+  prepare(usual);
+  const HelperResult baseline =
+      runHelper({usual.path(), "B", "apply"}, Runner::Plain, 0, kAddressLimit);
+  ASSERT_TRUE(baseline.finished && baseline.exitCode == 0) << str(baseline.errors);
+
+  ProgramFolder folder;
+  prepare(folder);
+  {
+    QFile hole(folder.datenFile(QString::fromUtf8(c.file)));
+    ASSERT_TRUE(hole.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!hole.resize(32LL << 30)) GTEST_SKIP() << "no sparse files on this file system";
+  }
+  const HelperResult run =
+      runHelper({folder.path(), "B", "apply"}, Runner::Plain, 0, kAddressLimit);
+  ASSERT_TRUE(run.finished) << "the window crashed or hung\n" << str(run.errors);
+  ASSERT_EQ(run.exitCode, 0) << str(run.errors);
+
+  const QStringList loadMessages = strings(run.output["load"]);
+  ASSERT_EQ(loadMessages.size(), c.loadMessages.size()) << str(loadMessages.join("\n---\n"));
+  for (int i = 0; i < loadMessages.size(); ++i) {
+    const QString expected = c.loadMessages[i] == QLatin1String(kLanguageMissing)
+                                 ? c.loadMessages[i]
+                                 : nativeDatenFile(folder, c.loadMessages[i]);
+    EXPECT_TRUE(loadMessages[i].contains(expected)) << str(loadMessages[i]);
+  }
+  EXPECT_TRUE(strings(run.output["press"]).isEmpty())
+      << str(strings(run.output["press"]).join("\n"));
+  EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not saved";
+
+  const qint64 usualKiB = baseline.output["maxRssKiB"].toInteger();
+  const qint64 hugeKiB = run.output["maxRssKiB"].toInteger();
+  ASSERT_GT(usualKiB, 0);
+  EXPECT_LT(hugeKiB, usualKiB + 8 * 1024)
+      << "peak memory " << hugeKiB << " KiB against " << usualKiB << " KiB with small files";
+  const qint64 usualMs = baseline.output["loadMs"].toInteger();
+  const qint64 hugeMs = run.output["loadMs"].toInteger();
+  EXPECT_LT(hugeMs, 2 * usualMs + 500) << "loaded in " << hugeMs << " ms against " << usualMs;
+  RecordProperty("peak_kib_usual_huge", std::to_string(usualKiB) + "/" + std::to_string(hugeKiB));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HugeFile,
+    testing::Values(
+        // Unreadable, it is passed over like a missing one: no language is named.
+        HugeFileCase{"settings_game", "settings.game", {kLanguageMissing}},
+        HugeFileCase{"musik_txt", "musik.txt", {"musik.txt"}},
+        HugeFileCase{"language_file_not_chosen", "riesig.lng", {}},
+        HugeFileCase{"chosen_language_file", "german.lng", {"german.lng"}}),
+    [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.label); });
 
 // ------------------------------------------------- killed during a save
 

@@ -120,7 +120,8 @@ TEST_F(LanguageSwitch, ChangeToAShorterFileLeavesNothingOfTheLongerOne) {
     int longer;
     int shorter;
   };
-  for (const Case& c : {Case{150, 137}, Case{150, 140}}) {
+  // 139 lines: the most that is read of any language file.
+  for (const Case& c : {Case{150, 137}, Case{150, 139}}) {
     SCOPED_TRACE(std::to_string(c.longer) + " -> " + std::to_string(c.shorter));
     writeLanguage("a.lng", "Lang", "A", c.longer);
     writeLanguage("b.lng", "Kurz", "B", c.shorter);

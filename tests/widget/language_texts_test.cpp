@@ -105,15 +105,18 @@ TEST_F(LanguageTexts, FileOf137LinesLoadsWholeAndLine138ReadsEmpty) {
   EXPECT_EQ(f.cmdexit->toolTip(), QString());
 }
 
-TEST_F(LanguageTexts, FileOf200LinesIsReadWholeAndShowsNothingPastLine138) {
+// Only the lines the window shows and the one after them are read: a file
+// as long as the disk holds costs no more than a short one.
+TEST_F(LanguageTexts, FileOf200LinesIsReadUpToLine139AndShowsNothingPastLine138) {
   writeLanguage("lang.lng", "Lang", "G", 200);
   writeSettings(record("lang.lng"));
   Form1& f = open();
 
   EXPECT_TRUE(dialogs.messages().isEmpty());
-  EXPECT_EQ(f.texte.size(), 202);
-  EXPECT_EQ(f.texte.text(200), "G 200");
-  EXPECT_EQ(f.texte.text(201), QString());
+  EXPECT_EQ(f.texte.size(), 141);
+  EXPECT_EQ(f.texte.text(139), "G 139");
+  EXPECT_EQ(f.texte.text(140), QString());
+  EXPECT_EQ(f.texte.text(200), QString());
   EXPECT_EQ(f.texte.text(70), "G 70") << "lines 45 to 104 are read and shown nowhere";
   expectBoundTo(f, [](int k) { return tagged("G", k); });
 }

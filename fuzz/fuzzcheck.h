@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,4 +21,10 @@
 // The input as the program gets a file: a copy, as QFile::readAll gives it.
 inline QByteArray fuzzBytes(const uint8_t* data, size_t size) {
   return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Language line k (from 1) as the table and the bindings must give it: empty
+// where the file has no such line.
+inline QString languageLine(const QStringList& lines, int k) {
+  return k >= 1 && k <= lines.size() ? lines[k - 1] : QString();
 }

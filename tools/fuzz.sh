@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root="$PWD"
 seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
-targets="${FUZZ_TARGETS:-settings_record language_file music_list line_reader filter}"
+targets="${FUZZ_TARGETS:-settings_record language_file language_binding music_list line_reader filter}"
 
 # -O1: libFuzzer needs speed, and Debug keeps Qt's and the project's asserts on.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -23,6 +23,14 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 
+# The binding of a language file starts from the same files as its reading.
+seeds_of() {
+  case "$1" in
+    language_binding) echo language_file ;;
+    *) echo "$1" ;;
+  esac
+}
+
 failed=()
 mkdir -p "$build/findings"
 for target in $targets; do
@@ -30,13 +38,17 @@ for target in $targets; do
   work="$build/corpus/$target"
   rm -rf "$work"
   mkdir -p "$work"
-  cp fuzz/corpus/"$target"/* "$work"/
+  cp fuzz/corpus/"$(seeds_of "$target")"/* "$work"/
   log="$build/findings/$target.log"
   status=0
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # Inputs up to 64 KiB, so that long lines and large files are tried too.
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=2048 \
     -artifact_prefix="$build/findings/$target-" "$work" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
-    echo "fuzz $target: $(grep -E '^Done [0-9]+ runs' "$log" || echo done), no finding"
+    summary=$(sed -n -E 's/^Done ([0-9]+) runs in ([0-9]+) second.*/\1 \2/p' "$log")
+    read -r n s <<<"${summary:-0 0}"
+    echo "fuzz $target: $n inputs in $s s, $((n / (s > 0 ? s : 1))) a second, no finding"
   else
     echo "fuzz $target: FINDING (exit $status); log $log"
     grep -v -E '^#[0-9]+' "$log" | tail -n 60

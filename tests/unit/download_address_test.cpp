@@ -25,6 +25,9 @@ struct Joining {
   int major, minor, revision;
   const char* digits;
 };
+void PrintTo(const Joining& c, std::ostream* os) {
+  *os << c.major << "." << c.minor << "." << c.revision << " on " << c.host;
+}
 
 class DownloadAddressJoinTest : public testing::TestWithParam<Joining> {};
 

@@ -452,7 +452,6 @@ TEST(ListFiles, MatchesSuffixInAnyCaseSortedIgnoringCase) {
             (QStringList{u("Bavarian.lng"), u("English.LNG"), u("german.lng"), u("zulu.Lng")}))
       << str(listed);
   EXPECT_EQ(files::listFiles(dir.path(), u(".LNG")), listed);
-  EXPECT_EQ(files::listFiles(dir.path(), u(".lng")), listed);
 }
 
 // Names equal but for case must still come out the same way every time.
@@ -461,11 +460,8 @@ TEST(ListFiles, NamesDifferingOnlyInCaseHaveAStableOrder) {
   ASSERT_TRUE(dir.isValid());
   for (const char* name : {"b.lng", "a.lng", "A.lng", "B.LNG"}) writeBytes(dir.filePath(name), "x");
   const QStringList listed = files::listFiles(dir.path(), u(".lng"));
-  ASSERT_EQ(listed.size(), 4) << str(listed);
-  for (qsizetype i = 1; i < listed.size(); ++i) {
-    const int c = QString::compare(listed.at(i - 1), listed.at(i), Qt::CaseInsensitive);
-    EXPECT_TRUE(c < 0 || (c == 0 && listed.at(i - 1) < listed.at(i))) << str(listed);
-  }
+  // In name order ignoring case; names equal but for case capitals first.
+  EXPECT_EQ(listed, (QStringList{u("A.lng"), u("a.lng"), u("B.LNG"), u("b.lng")})) << str(listed);
   EXPECT_EQ(files::listFiles(dir.path(), u(".lng")), listed);
 }
 

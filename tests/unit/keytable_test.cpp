@@ -28,6 +28,9 @@ struct TellingRow {
   const char* label;
   int code;
 };
+void PrintTo(const TellingRow& c, std::ostream* os) {
+  *os << c.position << " \"" << c.label << '"';
+}
 
 class KeyTableTellingRows : public ::testing::TestWithParam<TellingRow> {};
 
@@ -70,6 +73,7 @@ struct DoubledLabel {
   std::size_t keypadPosition;
   int keypadCode;
 };
+void PrintTo(const DoubledLabel& c, std::ostream* os) { *os << '"' << c.label << '"'; }
 
 class KeyTableDoubledLabels : public ::testing::TestWithParam<DoubledLabel> {};
 

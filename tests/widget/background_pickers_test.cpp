@@ -27,6 +27,16 @@ const QString kMusic = QStringLiteral("musik.txt");
 constexpr quint32 kStoredColour = 0x00336699;
 const QString kStoredPicture = QStringLiteral("C:\\Bilder\\alt.bmp");
 
+// The shipped filter lines as the file dialog is given them.
+const QString kGermanPictures =
+    QStringLiteral("Bilder (*.bmp;*.jpg;*.png) (*.bmp *.jpg *.png);;Alle Dateien (*.*) (*)");
+const QString kEnglishPictures =
+    QStringLiteral("Pictures (*.bmp;*.jpg;*.png) (*.bmp *.jpg *.png);;All files (*.*) (*)");
+const QString kGermanMusic = QStringLiteral(
+    "Musikdateien (*.mp3;*.wav;*.mid;*.ogg) (*.mp3 *.wav *.mid *.ogg);;Alle Dateien (*.*) (*)");
+const QString kEnglishMusic = QStringLiteral(
+    "Music files (*.mp3;*.wav;*.mid;*.ogg) (*.mp3 *.wav *.mid *.ogg);;All files (*.*) (*)");
+
 QStringList settingsLines(const QString& language, int kind = 0) {
   return validSettings({{Line::LanguageFile, language},
                         {Line::BackgroundKind, QString::number(kind)},
@@ -78,7 +88,7 @@ TEST_P(BackgroundPickerTest, ChoicesReachSwatchAndPathWithTheOptionUnchanged) {
   EXPECT_EQ(dialogs.calls[1].initialColor, 0x00C0B0A0u);
   EXPECT_EQ(dialogs.calls[2].kind, "open");
   EXPECT_EQ(dialogs.calls[2].title, shippedLine("german.lng", 110));
-  EXPECT_EQ(dialogs.calls[2].text, convertFilter(shippedLine("german.lng", 111)));
+  EXPECT_EQ(dialogs.calls[2].text, kGermanPictures);
   EXPECT_EQ(form.shpfarbe->BackColor(), 0x0000FF00u) << "the picture picker left the swatch";
 
   EXPECT_EQ(checkedOption(form), kind);
@@ -165,7 +175,10 @@ struct SwitchCase {
   const char* name;
   QString from;
   QString to;
+  QString pictures;  // the filters in the new language
+  QString music;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogTextsAfterSwitchTest : public testing::TestWithParam<SwitchCase> {};
 
@@ -198,18 +211,21 @@ TEST_P(DialogTextsAfterSwitchTest, ComeFromTheNewFile) {
   EXPECT_EQ(dialogs.calls[0].text, line(43));
   EXPECT_EQ(dialogs.calls[1].title, line(109));
   EXPECT_EQ(dialogs.calls[2].title, line(110));
-  EXPECT_EQ(dialogs.calls[2].text, convertFilter(line(111)));
+  EXPECT_EQ(dialogs.calls[2].text, c.pictures);
   EXPECT_EQ(dialogs.calls[3].title, line(40));
-  EXPECT_EQ(dialogs.calls[3].text, convertFilter(line(41)));
+  EXPECT_EQ(dialogs.calls[3].text, c.music);
   EXPECT_EQ(dialogs.calls[4].title, line(42));
   EXPECT_EQ(dialogs.calls[4].text, line(44));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, DialogTextsAfterSwitchTest,
-    testing::Values(SwitchCase{"GermanToEnglish", "german.lng", "english.lng"},
-                    SwitchCase{"EnglishToGerman", "english.lng", "german.lng"}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsAfterSwitchTest,
+                         testing::Values(SwitchCase{"GermanToEnglish", "german.lng", "english.lng",
+                                                    kEnglishPictures, kEnglishMusic},
+                                         SwitchCase{"EnglishToGerman", "english.lng", "german.lng",
+                                                    kGermanPictures, kGermanMusic}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ------------------------------------------------ shipped filter lines
 
@@ -220,6 +236,7 @@ struct ShippedFilter {
   QString qt;
   QStringList patterns;  // what the file dialog reads from the first entry
 };
+void PrintTo(const ShippedFilter& c, std::ostream* os) { *os << c.name; }
 
 class ShippedFilterTest : public testing::TestWithParam<ShippedFilter> {};
 
@@ -250,20 +267,10 @@ const QStringList kPicturePatterns{"*.bmp", "*.jpg", "*.png"};
 INSTANTIATE_TEST_SUITE_P(
     Lines, ShippedFilterTest,
     testing::Values(
-        ShippedFilter{"GermanMusic", "german.lng", 41,
-                      "Musikdateien (*.mp3;*.wav;*.mid;*.ogg) (*.mp3 *.wav *.mid *.ogg);;"
-                      "Alle Dateien (*.*) (*)",
-                      kMusicPatterns},
-        ShippedFilter{"EnglishMusic", "english.lng", 41,
-                      "Music files (*.mp3;*.wav;*.mid;*.ogg) (*.mp3 *.wav *.mid *.ogg);;"
-                      "All files (*.*) (*)",
-                      kMusicPatterns},
-        ShippedFilter{"GermanPictures", "german.lng", 111,
-                      "Bilder (*.bmp;*.jpg;*.png) (*.bmp *.jpg *.png);;Alle Dateien (*.*) (*)",
-                      kPicturePatterns},
-        ShippedFilter{"EnglishPictures", "english.lng", 111,
-                      "Pictures (*.bmp;*.jpg;*.png) (*.bmp *.jpg *.png);;All files (*.*) (*)",
-                      kPicturePatterns}),
+        ShippedFilter{"GermanMusic", "german.lng", 41, kGermanMusic, kMusicPatterns},
+        ShippedFilter{"EnglishMusic", "english.lng", 41, kEnglishMusic, kMusicPatterns},
+        ShippedFilter{"GermanPictures", "german.lng", 111, kGermanPictures, kPicturePatterns},
+        ShippedFilter{"EnglishPictures", "english.lng", 111, kEnglishPictures, kPicturePatterns}),
     [](const testing::TestParamInfo<ShippedFilter>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,6 +73,9 @@ struct ListIndexCase {
   int index;  // position set from code
   bool accepted;
 };
+void PrintTo(const ListIndexCase& c, std::ostream* os) {
+  *os << "from " << c.start << " set " << c.index;
+}
 
 class ComboListIndexTest : public testing::TestWithParam<ListIndexCase> {};
 
@@ -166,6 +169,7 @@ struct CheckMapping {
   int value;
   Qt::CheckState state;
 };
+void PrintTo(const CheckMapping& c, std::ostream* os) { *os << "value " << c.value; }
 
 class CheckBoxMappingTest : public testing::TestWithParam<CheckMapping> {};
 
@@ -191,6 +195,7 @@ struct ClickCycle {
   int before;
   int after;
 };
+void PrintTo(const ClickCycle& c, std::ostream* os) { *os << c.before << " to " << c.after; }
 
 class CheckBoxClickTest : public testing::TestWithParam<ClickCycle> {};
 
@@ -281,6 +286,7 @@ struct SelectionCase {
   QString selected;  // after entering
   int cursor;
 };
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class TextBoxEntryTest : public testing::TestWithParam<SelectionCase> {};
 
@@ -349,6 +355,7 @@ struct ReasonCase {
   Qt::FocusReason reason;
   bool raised;
 };
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << "reason " << int(c.reason); }
 
 class TextBoxReasonTest : public testing::TestWithParam<ReasonCase> {};
 
@@ -381,6 +388,7 @@ struct TypedLengthCase {
   QString pasted;
   QString after;
 };
+void PrintTo(const TypedLengthCase& c, std::ostream* os) { *os << c.name; }
 
 class TextBoxTypedLengthTest : public testing::TestWithParam<TypedLengthCase> {};
 
@@ -423,6 +431,9 @@ struct RemovalCase {
   bool accepted;
   int countAfter;
 };
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << "selected " << c.selected << " removed " << c.removed;
+}
 
 class ListBoxRemovalTest : public testing::TestWithParam<RemovalCase> {};
 
@@ -581,6 +592,7 @@ struct FilterCase {
   QString filter;
   QString qt;
 };
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class ConvertFilterTest : public testing::TestWithParam<FilterCase> {};
 

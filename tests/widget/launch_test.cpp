@@ -116,6 +116,7 @@ struct Unstartable {
   void (*prepare)(const ProgramFolder&);
   const char* reason;  // a part of the message's reason line; empty: any reason
 };
+void PrintTo(const Unstartable& c, std::ostream* os) { *os << c.name; }
 
 class UnstartableGameTest : public testing::TestWithParam<Unstartable> {};
 
@@ -279,6 +280,7 @@ struct Handover {
   const char* slot;  // the receiver's slot; one it lacks makes the hand-over fail
   bool handedOver;
 };
+void PrintTo(const Handover& c, std::ostream* os) { *os << c.name; }
 
 class DownloadPageTest : public testing::TestWithParam<Handover> {};
 

@@ -103,10 +103,10 @@ TEST_F(SettingsFile, FirstStartWithoutFileGivesTheDesignStateAndSavesNoSelection
   EXPECT_EQ(f.txtbildpfad->Text(), "");
 
   ASSERT_TRUE(f.speichern());
-  const QString volume = QString::number(f.Sllaut->Value());
+  // The slider stands at the top of its range until a file moves it.
   EXPECT_EQ(savedSettings(),
-            QStringList({"5",  "1", "10", "0", "0",    "0", "0",          "0", "0", "1",
-                         "-1", "1", "0",  "0", volume, "0", "german.lng", "0", "0", ""}));
+            QStringList({"5",  "1", "10", "0", "0",   "0", "0",          "0", "0", "1",
+                         "-1", "1", "0",  "0", "100", "0", "german.lng", "0", "0", ""}));
 }
 
 TEST_F(SettingsFile, FileEndingAfterLineFiveRepeatsItsLastKey) {

@@ -15,6 +15,7 @@
 #include "dialog/controls/commondialog.h"
 #include "dialog/controls/dialogservice.h"
 #include "dialog/controls/listbox.h"
+#include "dialog/controls/optionbutton.h"
 #include "dialog/controls/shape.h"
 #include "dialog/controls/slider.h"
 #include "dialog/controls/tabcontrol.h"
@@ -24,7 +25,6 @@
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QGroupBox;
 
 struct Form1Options {
@@ -93,7 +93,7 @@ class Form1 : public QDialog {
   ComboBox* cboauflösung = nullptr;
   ComboBox* cbobild = nullptr;
   QGroupBox* frahintergrund = nullptr;
-  std::array<QRadioButton*, 3> opthintergrund{};
+  std::array<OptionButton*, 3> opthintergrund{};
   QPushButton* cmdfarbwähler = nullptr;
   Shape* shpfarbe = nullptr;
   QPushButton* cmdbildwählen = nullptr;

@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -280,7 +279,7 @@ void applyStart(QWidget* control, unsigned start) {
   if (start & kHidden) control->hide();
   if (start & kChosen) {
     if (auto* box = qobject_cast<CheckBox*>(control)) box->setValue(1);
-    if (auto* option = qobject_cast<QRadioButton*>(control)) option->setChecked(true);
+    if (auto* option = qobject_cast<OptionButton*>(control)) option->setChecked(true);
     if (auto* slider = qobject_cast<Slider*>(control)) slider->setValue(slider->maximum());
   }
   if (start & kDefault) static_cast<QPushButton*>(control)->setDefault(true);
@@ -304,7 +303,10 @@ void Form1::createControls() {
   setWindowTitle(QStringLiteral("Einstellungen"));
   // Resizable by its border, but there is no layout: nothing moves or grows.
   resize(px(kClientWidthTwips), px(kClientHeightTwips));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // The program's only window: a normal one for the window manager, not a
+  // dialog (which it would give no taskbar entry, or no minimise button).
+  // QDialog still gives Enter and Esc to the default and cancel buttons.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
   // The layout was drawn for an 8-point dialog font of Arial's metrics.

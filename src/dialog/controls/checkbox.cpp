@@ -44,3 +44,5 @@ bool CheckBox::setValue(int value) {
 void CheckBox::nextCheckState() {
   setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
+
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -3,7 +3,8 @@
 #include <QCheckBox>
 
 // Check box with the stored values 0 clear, 1 set, 2 grey. A player's click
-// never makes it grey: clear -> set, set -> clear, grey -> set.
+// never makes it grey: clear -> set, set -> clear, grey -> set. A click
+// anywhere in its box toggles it, not only on the square and the caption.
 class CheckBox : public QCheckBox {
   Q_OBJECT
  public:
@@ -16,4 +17,5 @@ class CheckBox : public QCheckBox {
 
  protected:
   void nextCheckState() override;
+  bool hitButton(const QPoint& pos) const override;
 };

@@ -5,8 +5,31 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+namespace {
+// Tabs as high as their row, so that the whole row takes a click.
+class TabRow : public QTabBar {
+ public:
+  TabRow(int height, QWidget* parent) : QTabBar(parent), height_(height) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return {QTabBar::tabSizeHint(index).width(), height_};
+  }
+  QSize minimumTabSizeHint(int index) const override {
+    return {QTabBar::minimumTabSizeHint(index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+}  // namespace
+
 TabControl::TabControl(int pages, int rowHeight, QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)), rowHeight_(qMax(0, rowHeight)) {
+    : QWidget(parent), bar_(new TabRow(qMax(0, rowHeight), this)), rowHeight_(qMax(0, rowHeight)) {
+  // A click on a tab gives the control the focus: the focus never falls to
+  // whatever follows a control on the page being hidden, and Enter then
+  // presses the window's default button.
+  bar_->setFocusPolicy(Qt::StrongFocus);
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   for (int i = 0; i < pages; ++i) {
@@ -42,9 +65,8 @@ void TabControl::setCurrentPage(int index) {
 void TabControl::resizeEvent(QResizeEvent*) { layoutPages(); }
 
 void TabControl::layoutPages() {
-  // The tabs sit on the page frame, at the bottom of their row.
-  const int barHeight = qMin(rowHeight_, bar_->sizeHint().height());
-  bar_->setGeometry(0, rowHeight_ - barHeight, width(), barHeight);
+  // The tabs fill their row and sit on the page frame.
+  bar_->setGeometry(0, 0, width(), rowHeight_);
   const QRect area(0, rowHeight_, width(), qMax(0, height() - rowHeight_));
   for (QWidget* page : pages_) page->setGeometry(area);
 }

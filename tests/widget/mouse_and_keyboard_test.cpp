@@ -1,0 +1,230 @@
+// The window answers mouse and keyboard as on the game's home platform: a
+// tab click gives the tabbed control the focus, a check box or option takes
+// a click anywhere in its box, the tabs fill their row, and the window is a
+// normal one for the window manager.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "dialog/form1.h"
+#include "standingame.h"
+#include "windowfixture.h"
+
+namespace {
+
+// starten makes the program folder current; the other tests need theirs back.
+class CurrentFolderGuard {
+ public:
+  ~CurrentFolderGuard() { QDir::setCurrent(saved_); }
+
+ private:
+  QString saved_ = QDir::currentPath();
+};
+
+QWidget* control(Form1& f, const char* name) {
+  return f.findChild<QWidget*>(QString::fromUtf8(name));
+}
+
+class ShownWindow : public WindowTest {
+ protected:
+  Form1& openShown() {
+    writeSettings(validSettings());
+    Form1& f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    return f;
+  }
+};
+
+// ------------------------------------------------------------ tab click, Enter
+
+struct TabClickCase {
+  const char* name;
+  const char* focused;  // the control that has the focus before the click
+  int focusedPage;      // the page it lies on (-1: the window itself)
+  int clickedPage;
+};
+
+void PrintTo(const TabClickCase& c, std::ostream* os) { *os << c.name; }
+
+class EnterAfterTabClick : public ShownWindow, public testing::WithParamInterface<TabClickCase> {};
+
+TEST_P(EnterAfterTabClick, StartsTheGame) {
+  const TabClickCase& c = GetParam();
+  CurrentFolderGuard folderGuard;
+  StandInGame game(folder);
+  Form1& f = openShown();
+  if (c.focusedPage >= 0) f.SSTab->setCurrentPage(c.focusedPage);
+  QWidget* before = control(f, c.focused);
+  ASSERT_TRUE(before);
+  before->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(before->hasFocus());
+
+  QTabBar* tabs = f.SSTab->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(c.clickedPage).center());
+  EXPECT_EQ(f.SSTab->currentPage(), c.clickedPage);
+  EXPECT_EQ(QApplication::focusWidget(), tabs)
+      << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+
+  QSignalSpy started(f.cmdstarten, &QPushButton::clicked);
+  QSignalSpy saved(f.cmdübernehmen, &QPushButton::clicked);
+  QSignalSpy update(f.cmdupdate, &QPushButton::clicked);
+  QSignalSpy ended(f.cmdexit, &QPushButton::clicked);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(saved.count(), 0);
+  EXPECT_EQ(update.count(), 0) << "the download page was opened";
+  EXPECT_EQ(ended.count(), 0);
+  EXPECT_TRUE(game.started(10000));
+  EXPECT_TRUE(f.hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, EnterAfterTabClick,
+                         testing::Values(
+                             // Hiding the page would hand the focus on to the next control in tab
+                             // order: "Auf Updates prüfen", "Übernehmen".
+                             TabClickCase{"FromExtrasToMusic", "chkextras", 0, 3},
+                             TabClickCase{"FromSpeedFieldToDisplay", "txtgeschw", 0, 1},
+                             TabClickCase{"FromMissesFieldToControls", "txtmaxp", 0, 2},
+                             TabClickCase{"FromMusicListToGeneral", "lstmusik", 3, 0},
+                             TabClickCase{"FromApplyButtonToMusic", "cmdübernehmen", -1, 3},
+                             TabClickCase{"FromUpdateButtonToTheSamePage", "cmdupdate", -1, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ShownWindow, ATabClickCorrectsTheNumberFieldLeft) {
+  Form1& f = openShown();
+  f.txtgeschw->setFocus(Qt::MouseFocusReason);
+  f.txtgeschw->selectAll();
+  QTest::keyClicks(f.txtgeschw, "50");
+  QTabBar* tabs = f.SSTab->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  EXPECT_EQ(f.txtgeschw->Text(), "20");
+}
+
+// ----------------------------------------------------------- the tabs' height
+
+TEST_F(ShownWindow, TabsFillTheirRowOf520Twips) {
+  Form1& f = openShown();
+  QTabBar* tabs = f.SSTab->tabBar();
+  EXPECT_EQ(tabs->geometry(), QRect(0, 0, f.SSTab->width(), 35));
+  for (int page = 0; page < 4; ++page) {
+    EXPECT_EQ(tabs->tabRect(page).top(), 0) << page;
+    EXPECT_EQ(tabs->tabRect(page).height(), 35) << page;
+  }
+  // The top strip of the row takes a click too.
+  for (int page : {3, 1, 2, 0}) {
+    const QRect tab = tabs->tabRect(page);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(tab.center().x(), tab.top() + 2));
+    EXPECT_EQ(f.SSTab->currentPage(), page);
+  }
+}
+
+// ---------------------------------------------------- clicks on the whole box
+
+struct BoxClickCase {
+  const char* name;
+  const char* control;
+  int page;
+  bool option;
+};
+
+void PrintTo(const BoxClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickAnywhereInTheBox : public ShownWindow,
+                              public testing::WithParamInterface<BoxClickCase> {};
+
+TEST_P(ClickAnywhereInTheBox, TogglesOrSelects) {
+  const BoxClickCase& c = GetParam();
+  Form1& f = openShown();
+  f.SSTab->setCurrentPage(c.page);
+  auto* button = qobject_cast<QAbstractButton*>(control(f, c.control));
+  ASSERT_TRUE(button);
+  const QRect box = button->rect();
+  // The right part of the box, far beyond the caption, and its corners.
+  const QPoint points[] = {QPoint(box.right() - 1, box.center().y()), box.bottomRight(),
+                           box.topRight()};
+  for (const QPoint& at : points) {
+    if (c.option) {
+      f.opthintergrund[0]->setChecked(true);
+      QTest::mouseClick(button, Qt::LeftButton, {}, at);
+      EXPECT_TRUE(button->isChecked()) << at.x() << "," << at.y();
+      EXPECT_FALSE(f.opthintergrund[0]->isChecked());
+    } else {
+      auto* check = static_cast<CheckBox*>(button);
+      const int before = check->Value();
+      QSignalSpy clicks(check, &CheckBox::Click);
+      QTest::mouseClick(button, Qt::LeftButton, {}, at);
+      EXPECT_EQ(check->Value(), before == 1 ? 0 : 1) << at.x() << "," << at.y();
+      EXPECT_EQ(clicks.count(), 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ClickAnywhereInTheBox,
+                         testing::Values(BoxClickCase{"Extras", "chkextras", 0, false},
+                                         BoxClickCase{"AutoStart", "Check3", 0, false},
+                                         BoxClickCase{"NetworkGame", "chknetgame", 2, false},
+                                         BoxClickCase{"Stereo", "Check1", 3, false},
+                                         BoxClickCase{"FixedColour", "opthintergrund(1)", 1, true},
+                                         BoxClickCase{"FixedPicture", "opthintergrund(2)", 1,
+                                                      true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ShownWindow, AClickBesideTheBoxDoesNothing) {
+  Form1& f = openShown();
+  const int before = f.chkextras->Value();
+  // Just right of the box, on the page.
+  const QPoint beside = f.chkextras->geometry().topRight() + QPoint(3, 5);
+  QTest::mouseClick(f.chkextras->parentWidget(), Qt::LeftButton, {}, beside);
+  EXPECT_EQ(f.chkextras->Value(), before);
+}
+
+// ------------------------------------------------------------ the window type
+
+TEST_F(ShownWindow, IsANormalWindowWithMinimiseAndCloseButNoMaximise) {
+  Form1& f = openShown();
+  EXPECT_EQ(f.windowType(), Qt::Window);
+  EXPECT_EQ(f.windowHandle()->type(), Qt::Window);
+  EXPECT_EQ(f.windowHandle()->transientParent(), nullptr);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  bool starts;  // else it ends the program without starting the game
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class DefaultAndCancelKeys : public ShownWindow, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DefaultAndCancelKeys, StillPressTheirButtons) {
+  CurrentFolderGuard folderGuard;
+  StandInGame game(folder);
+  Form1& f = openShown();
+  f.cboki->setFocus(Qt::TabFocusReason);
+  QSignalSpy started(f.cmdstarten, &QPushButton::clicked);
+  QTest::keyClick(f.cboki, GetParam().key);
+  EXPECT_EQ(started.count(), GetParam().starts ? 1 : 0);
+  EXPECT_TRUE(f.hasEnded());
+  EXPECT_EQ(game.started(GetParam().starts ? 10000 : 300), GetParam().starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DefaultAndCancelKeys,
+                         testing::Values(KeyCase{"Enter", Qt::Key_Return, true},
+                                         KeyCase{"KeypadEnter", Qt::Key_Enter, true},
+                                         KeyCase{"Esc", Qt::Key_Escape, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"FiftyThenClick", "50", Leave::ClickÜbernehmen, "20"},
                       SpeedCase{"FiftyThenEnter", "50", Leave::Enter, "20"},
                       SpeedCase{"InsideTheBounds", "3", Leave::TabThenÜbernehmen, "3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });

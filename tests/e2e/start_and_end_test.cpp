@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, EndWithoutSaving,
                                            EndCase{"FirstStartAbbrechen", true, false},
                                            EndCase{"SavedBeforeEsc", false, true},
                                            EndCase{"SavedBeforeAbbrechen", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 class StartAndEnd : public E2eTest {};
 

@@ -2,7 +2,11 @@
 
 #include "programfolder.h"
 
-Form1Options testOptions() { return Form1Options{.quitOnEnd = false}; }
+Form1Options testOptions() {
+  Form1Options options;
+  options.quitOnEnd = false;
+  return options;
+}
 
 Form1Options countingOptions(CallCount& count) {
   Form1Options options = testOptions();

@@ -47,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, DownloadAddressJoinTest,
                                          Joining{"www.example.org", 0, 10, 0, "0100"},
                                          Joining{"www.example.org", 3, 0, 100, "30100"},
                                          Joining{"downloads.example.net:8080", 2, 1, 1, "211"}),
-                         [](const testing::TestParamInfo<Joining>& info) {
-                           const Joining& c = info.param;
+                         [](const testing::TestParamInfo<Joining>& tested) {
+                           const Joining& c = tested.param;
                            return "V" + std::to_string(c.major) + "_" + std::to_string(c.minor) +
                                   "_" + std::to_string(c.revision) + "_on" +
-                                  std::to_string(info.index);
+                                  std::to_string(tested.index);
                          });
 
 }  // namespace

@@ -107,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"lone_cr_stays_in_line", "a\rb\r\nc", {"a\rb", "c"}},
                     LineEndCase{"cr_cr_lf_keeps_one_cr", "a\r\r\n", {"a\r"}},
                     LineEndCase{"spaces_kept", "  a  \r\n", {"  a  "}}),
-    [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<LineEndCase>& tested) {
+      return std::string(tested.param.label);
+    });
 
 TEST(DecodeLines, ReadsWindows1252Characters) {
   const QStringList lines = files::decodeLines(
@@ -236,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"emoji_outside_bmp", {u("a😀")}, {}, false, 0xD83D},
                     EncodeCase{"lone_surrogate", {QString(QChar(0xD800))}, {}, false, 0xD800},
                     EncodeCase{"cyrillic", {u("Привет")}, {}, false, u'П'}),
-    [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<EncodeCase>& tested) {
+      return std::string(tested.param.label);
+    });
 
 // ---------------------------------------------------------------- read/write
 
@@ -426,8 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FindFileTest,
                                          FindCase{"absent", "german.lng", ""},
                                          FindCase{"prefix_only", "English", ""},
                                          FindCase{"empty_name", "", ""}),
-                         [](const testing::TestParamInfo<FindCase>& info) {
-                           return std::string(info.param.label);
+                         [](const testing::TestParamInfo<FindCase>& tested) {
+                           return std::string(tested.param.label);
                          });
 
 TEST(FindFile, MissingFolderFindsNothing) {
@@ -543,8 +547,8 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
 INSTANTIATE_TEST_SUITE_P(WriteLines, PartWayWriteTest,
                          testing::Values(PartWayCase{"within_write_buffer", 1024, 60},
                                          PartWayCase{"beyond_write_buffer", 64 * 1024, 20000}),
-                         [](const testing::TestParamInfo<PartWayCase>& info) {
-                           return std::string(info.param.label);
+                         [](const testing::TestParamInfo<PartWayCase>& tested) {
+                           return std::string(tested.param.label);
                          });
 
 }  // namespace

@@ -50,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SurrogateCase{"WholePairKept", music + high + low, music + high + low},
                     SurrogateCase{"HalfBeforeAWholePair", music + high + high + low,
                                   music + replacement + high + low}),
-    [](const testing::TestParamInfo<SurrogateCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SurrogateCase>& tested) { return tested.param.name; });
 
 }  // namespace

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"CountTooLargeForANumber", {"99999999999", "a"}, {"a"}, true},
                     ParseCase{"FewerPathsThanCount", {"3", "a", "b"}, {"a", "b"}, true},
                     ParseCase{"CountOnlyButNotZero", {"1"}, {}, true}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ParseCase>& tested) { return std::string(tested.param.name); });
 
 TEST(MusicListLinesTest, CountThenEntries) {
   EXPECT_EQ(musicListLines({}), QStringList({"0"}));

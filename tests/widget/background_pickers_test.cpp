@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, DialogTextsAfterSwitchTest,
                                                     kEnglishPictures, kEnglishMusic},
                                          SwitchCase{"EnglishToGerman", "english.lng", "german.lng",
                                                     kGermanPictures, kGermanMusic}),
-                         [](const testing::TestParamInfo<SwitchCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SwitchCase>& tested) {
+                           return std::string(tested.param.name);
                          });
 
 // ------------------------------------------------ shipped filter lines
@@ -271,6 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedFilter{"EnglishMusic", "english.lng", 41, kEnglishMusic, kMusicPatterns},
         ShippedFilter{"GermanPictures", "german.lng", 111, kGermanPictures, kPicturePatterns},
         ShippedFilter{"EnglishPictures", "english.lng", 111, kEnglishPictures, kPicturePatterns}),
-    [](const testing::TestParamInfo<ShippedFilter>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShippedFilter>& tested) {
+      return std::string(tested.param.name);
+    });
 
 }  // namespace

@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"ClickSelectPart", Entry::kClick, 1, 2, "23", 3},
                     SelectionCase{"ClickCursorOnly", Entry::kClick, 2, 0, "", 2},
                     SelectionCase{"ClickNoHandlerSelection", Entry::kClick, -1, 0, "", 5}),
-    [](const testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SelectionCase>& tested) { return tested.param.name; });
 
 TEST(TextBoxTest, TypingAfterAClickReplacesTheSelectionAndLaterClicksPlaceTheCursor) {
   TextBoxWindow w(0, 5);
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedLengthCase{"TypedOverTheSelection", "100", -1, "7", "", "7"},
                     TypedLengthCase{"LongerFromCodeTakesNoMore", "12345", 5, "6", "", "12345"},
                     TypedLengthCase{"LongerFromCodeMayShrink", "12345", 5, "\b", "", "1234"}),
-    [](const testing::TestParamInfo<TypedLengthCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TypedLengthCase>& tested) { return tested.param.name; });
 
 // ----------------------------------------------------------------- ListBox
 
@@ -616,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"SeparatorsInsideDescription", "a;;b\nc|*.x", "a;b c (*.x)"},
         FilterCase{"PatternsQtCannotRead", "x|*.(a);*.b;*.bä", "x (*.b)"},
         FilterCase{"NoPatternQtCanRead", "x|(a)", "x (*)"}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FilterCase>& tested) { return tested.param.name; });
 
 TEST(ConvertFilterTest, NeverCrashesOnGarbageAndGivesEntriesQtCanRead) {
   // The pattern the file dialog reads an entry with (QPlatformFileDialogHelper::filterRegExp).

@@ -117,8 +117,8 @@ TEST_P(NetworkPlayTest, ValueSetFromCodeDecidesHintAndPlayer2Lock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NetworkPlayTest, testing::ValuesIn(kNetwork),
-                         [](const testing::TestParamInfo<NetworkCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<NetworkCase>& tested) {
+                           return tested.param.name;
                          });
 
 TEST(NetworkPlayClickTest, PlayersClicksSetAndClearTheBox) {
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadedModesCase{"BothKeyboard", "1", "1", true, true},
                     LoadedModesCase{"ComputerAndNoSelection", "0", "-1", false, false},
                     LoadedModesCase{"ModesUnreadable", "", "x", false, false}),
-    [](const testing::TestParamInfo<LoadedModesCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LoadedModesCase>& tested) { return tested.param.name; });
 
 struct ModeCase {
   const char* name;
@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeListKeysTest,
                          testing::Values(ModeCase{"Computer", 0, false},
                                          ModeCase{"Keyboard", 1, true}, ModeCase{"Mouse", 2, false},
                                          ModeCase{"NoSelection", -1, false}),
-                         [](const testing::TestParamInfo<ModeCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<ModeCase>& tested) {
+                           return tested.param.name;
                          });
 
 TEST(ModeListPlayerTest, ChoosingWithTheKeyboardOfTheListFollowsToo) {

@@ -212,8 +212,9 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   folder.write(kSettings, kOldSettings);
   folder.write(kMusic, kOldMusic);
   StandInGame game(folder);
-  if (c.runner == Runner::Unprivileged && geteuid() == 0)
+  if (c.runner == Runner::Unprivileged && geteuid() == 0) {
     ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
+  }
   ASSERT_NO_FATAL_FAILURE(c.spoil(folder));
   const bool datenThere = QFileInfo(folder.daten()).isDir();
   const auto before = snapshot(folder);
@@ -254,11 +255,15 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_FALSE(game.started(300));
     // settings.game, written last, is old in every failing case; musik.txt
     // too unless it was written before the failure.
-    if (before.count(kSettings)) EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));
-    if (c.failing == kMusic && before.count(kMusic))
+    if (before.count(kSettings)) {
+      EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));
+    }
+    if (c.failing == kMusic && before.count(kMusic)) {
       EXPECT_EQ(entry(after, kMusic), entry(before, kMusic));
-    if (c.failing == kSettings && entry(before, kMusic) != "/")
+    }
+    if (c.failing == kSettings && entry(before, kMusic) != "/") {
       EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
+    }
   }
   // Nothing was left beside the files, and a missing daten was not made.
   std::vector<QString> namesBefore, namesAfter;
@@ -339,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "settings.game",
                   2048,
                   "B+picture"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<FaultCase>& tested) {
+      return std::string(tested.param.label);
+    });
 
 // ------------------------------------------------- files as large as a disk
 
@@ -417,7 +424,9 @@ INSTANTIATE_TEST_SUITE_P(
         HugeFileCase{"musik_txt", "musik.txt", {"musik.txt"}},
         HugeFileCase{"language_file_not_chosen", "riesig.lng", {}},
         HugeFileCase{"chosen_language_file", "german.lng", {"german.lng"}}),
-    [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<HugeFileCase>& tested) {
+      return std::string(tested.param.label);
+    });
 
 // ------------------------------------------------- killed during a save
 

@@ -187,8 +187,12 @@ TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
   EXPECT_EQ(f.cbosprache->ListIndex(), 1) << "the language in use is shown again";
   EXPECT_EQ(clicks.count(), 2) << "the choice and the reselection";
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-  if (blocked == "musik.txt") EXPECT_EQ(joined(savedSettings()), joined(settingsBefore));
-  if (blocked == "settings.game") EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+  if (blocked == "musik.txt") {
+    EXPECT_EQ(joined(savedSettings()), joined(settingsBefore));
+  }
+  if (blocked == "settings.game") {
+    EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+  }
 
   // Once the file can be written again, a save keeps the language in use.
   folder.remove(blocked);
@@ -199,9 +203,9 @@ TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockedFile, FailingSwitch,
-                         ::testing::Values("settings.game", "musik.txt"), [](const auto& info) {
-                           return std::string(info.param) == "musik.txt" ? "MusicList"
-                                                                         : "SettingsFile";
+                         ::testing::Values("settings.game", "musik.txt"), [](const auto& tested) {
+                           return std::string(tested.param) == "musik.txt" ? "MusicList"
+                                                                           : "SettingsFile";
                          });
 
 }  // namespace

@@ -148,7 +148,9 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
 
   // Once the game is there, the same window starts it.
   QFileInfo old(gamePath(folder));
-  if (old.isDir()) ASSERT_TRUE(QDir(old.filePath()).removeRecursively());
+  if (old.isDir()) {
+    ASSERT_TRUE(QDir(old.filePath()).removeRecursively());
+  }
   StandInGame game(folder);
   dialogs.calls.clear();
   QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       game.setPermissions(game.permissions() | QFile::ExeOwner));
                                 },
                                 ""}),
-    [](const testing::TestParamInfo<Unstartable>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Unstartable>& tested) { return tested.param.name; });
 
 TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
   ProgramFolder folder(true, kFolderTemplate);
@@ -317,8 +319,8 @@ TEST_P(DownloadPageTest, EachClickHandsOverTheAddressAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, DownloadPageTest,
                          testing::Values(Handover{"Opened", "open", true},
                                          Handover{"CannotBeOpened", "noSuchSlot", false}),
-                         [](const testing::TestParamInfo<Handover>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<Handover>& tested) {
+                           return tested.param.name;
                          });
 
 }  // namespace

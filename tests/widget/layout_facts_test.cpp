@@ -181,13 +181,14 @@ TEST_P(LayoutFacts, ControlSitsWhereItWasDrawnInItsLook) {
   } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
     alignment = field->alignment();
   }
-  if (d.look.align != Align::Unset)
+  if (d.look.align != Align::Unset) {
     EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, horizontal(d.look.align)) << "alignment";
+  }
 }
 
-std::string testName(const ::testing::TestParamInfo<Drawn>& info) {
+std::string testName(const ::testing::TestParamInfo<Drawn>& tested) {
   std::string name;
-  for (const QChar c : QString::fromUtf8(info.param.name)) {
+  for (const QChar c : QString::fromUtf8(tested.param.name)) {
     if (c == u'ü')
       name += "ue";
     else if (c == u'ä')

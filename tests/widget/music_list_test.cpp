@@ -49,14 +49,14 @@ struct Step {
   int index = -1;                 // Select
 };
 
-Step add(std::optional<QString> picked) { return {Step::Add, std::move(picked)}; }
+Step add(std::optional<QString> picked) { return {Step::Add, std::move(picked), -1}; }
 Step select(int index) { return {Step::Select, std::nullopt, index}; }
-const Step kRemove{Step::Remove};
-const Step kSave{Step::Save};
-const Step kReload{Step::Reload};
-const Step kSwitch{Step::SwitchLanguage};
+const Step kRemove{Step::Remove, std::nullopt};
+const Step kSave{Step::Save, std::nullopt};
+const Step kReload{Step::Reload, std::nullopt};
+const Step kSwitch{Step::SwitchLanguage, std::nullopt};
 // musik.txt becomes a file that opens but whose reading fails, even for root.
-const Step kBreakFile{Step::BreakFile};
+const Step kBreakFile{Step::BreakFile, std::nullopt};
 
 // A message box: "L<n>" stands for language line n; {musik} in a fragment
 // for the native path of musik.txt.
@@ -113,7 +113,9 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
   ScriptedDialogs dialogs;
   const auto formOwner = openWindow(folder, dialogs);
   Form1& form = *formOwner;
-  if (c.file == File::Bytes) EXPECT_EQ(folder.bytes(kMusic), c.bytes) << "the load wrote";
+  if (c.file == File::Bytes) {
+    EXPECT_EQ(folder.bytes(kMusic), c.bytes) << "the load wrote";
+  }
   bool broken = false;
 
   for (const Step& step : c.steps) {
@@ -173,7 +175,9 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
     EXPECT_EQ(folder.bytes(kMusic), *c.fileAfter);
   else
     EXPECT_FALSE(folder.exists(kMusic));
-  if (c.saveFails) EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+  if (c.saveFails) {
+    EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+  }
 }
 
 const QStringList kFive = paths(5);
@@ -385,11 +389,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Fehler", {"{musik}", QStringLiteral("東")}}},
                   crlf({"1", "a.mp3"}),
                   true}),
-    [](const testing::TestParamInfo<MusicCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MusicCase>& tested) { return std::string(tested.param.name); });
 
 // The music list is the first file of a save, and a failure there stops it.
 TEST(MusicListSaveTest, MusicIsWrittenBeforeSettings) {
-  for (const QString blocked : {kMusic, kSettings}) {
+  for (const QString& blocked : {kMusic, kSettings}) {
     SCOPED_TRACE(blocked.toStdString());
     ProgramFolder folder;
     folder.write(kSettings, settingsLines());

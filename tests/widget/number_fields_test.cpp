@@ -142,8 +142,8 @@ class InEachLocale : public testing::TestWithParam<std::tuple<LocaleCase, Case>>
   void TearDown() override { restoreLocale(); }
 
  public:
-  static std::string name(const testing::TestParamInfo<std::tuple<LocaleCase, Case>>& info) {
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+  static std::string name(const testing::TestParamInfo<std::tuple<LocaleCase, Case>>& tested) {
+    return std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name;
   }
 };
 
@@ -301,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, NumberFieldEntryTest,
                                          EntryCase{"SpeedByClick", Field::kSpeed, Entry::kClick},
                                          EntryCase{"MissesByTab", Field::kMisses, Entry::kTab},
                                          EntryCase{"MissesByClick", Field::kMisses, Entry::kClick}),
-                         [](const testing::TestParamInfo<EntryCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<EntryCase>& tested) {
+                           return tested.param.name;
                          });
 
 TEST_F(NumberFieldFocusTest, ClickingApplyCorrectsTheFieldBeforeTheSave) {
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EnterCase{"SpeedAbove", Field::kSpeed, "50", Line::Speed, "20"},
                     EnterCase{"SpeedLetters", Field::kSpeed, "abc", Line::Speed, "10"},
                     EnterCase{"MissesBelow", Field::kMisses, "-1", Line::Misses, "10"}),
-    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EnterCase>& tested) { return tested.param.name; });
 
 struct DeactivationCase {
   const char* name;
@@ -393,8 +393,8 @@ TEST_P(NumberFieldDeactivationTest, LeavingTheWindowAndComingBackChangesNoText) 
 INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldDeactivationTest,
                          testing::Values(DeactivationCase{"Speed", Field::kSpeed, "50", "20"},
                                          DeactivationCase{"Misses", Field::kMisses, "abc", "10"}),
-                         [](const testing::TestParamInfo<DeactivationCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<DeactivationCase>& tested) {
+                           return tested.param.name;
                          });
 
 // A click from another program both activates the window and moves the

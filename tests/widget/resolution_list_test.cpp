@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ResolutionListTest,
                          ::testing::Values(Mode{"800x600x16", 0}, Mode{"1024x768x16", 1},
                                            Mode{"1280x1024x16", 2}, Mode{"800x600x32", 3},
                                            Mode{"1024x768x32", 4}, Mode{"1280x1024x32", 5}),
-                         [](const auto& info) {
-                           std::string name = info.param.label;
+                         [](const auto& tested) {
+                           std::string name = tested.param.label;
                            for (char& c : name)
                              if (c == 'x') c = '_';
                            return "Mode_" + name;

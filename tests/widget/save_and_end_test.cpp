@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Form1& f) { QTest::mouseClick(f.cmdexit, Qt::LeftButton); }},
                       EndCase{"Escape", [](Form1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
                       EndCase{"CloseBox", [](Form1& f) { f.close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 using SaveAndEnd = WindowTest;
 
@@ -124,7 +124,9 @@ TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   EXPECT_EQ(dialogs.messages().size(), 2);
   EXPECT_FALSE(f.hasEnded());
   EXPECT_FALSE(game.started(300));
-  if (GetParam().oldSettingsKept) EXPECT_EQ(folder.bytes("settings.game"), before);
+  if (GetParam().oldSettingsKept) {
+    EXPECT_EQ(folder.bytes("settings.game"), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSave{"TextOutsideTheCodePage",
                     [](const ProgramFolder&, Form1& f) { f.txtbildpfad->setText("C:\\Łódź.bmp"); },
                     "settings.game", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());

@@ -260,7 +260,7 @@ const MalformedCase kMalformed[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
   writeSettings(validSettings());

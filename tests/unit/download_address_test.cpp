@@ -14,9 +14,6 @@ TEST(DownloadAddressTest, ThisVersionAsksForVersion211OnTheConfiguredHost) {
   const QString address = launch::downloadAddress();
   const QString host = QStringLiteral(TAVORIN_DOWNLOAD_HOST);
   ASSERT_FALSE(host.isEmpty());
-  EXPECT_TRUE(address.startsWith(QStringLiteral("http://") + host + kPage))
-      << address.toStdString();
-  EXPECT_TRUE(address.endsWith(kPage + QStringLiteral("211"))) << address.toStdString();
   EXPECT_EQ(address, QStringLiteral("http://") + host + kPage + QStringLiteral("211"));
 }
 

@@ -23,49 +23,6 @@ TEST(KeyTable, EveryEntryHasItsLabelAndCodeInListOrder) {
   }
 }
 
-struct TellingRow {
-  std::size_t position;
-  const char* label;
-  int code;
-};
-void PrintTo(const TellingRow& c, std::ostream* os) {
-  *os << c.position << " \"" << c.label << '"';
-}
-
-class KeyTableTellingRows : public ::testing::TestWithParam<TellingRow> {};
-
-TEST_P(KeyTableTellingRows, EntryHasLabelAndCode) {
-  const TellingRow& row = GetParam();
-  const KeyEntry& entry = KeyTable.at(row.position);
-  EXPECT_STREQ(entry.label, row.label) << "position " << row.position;
-  EXPECT_EQ(entry.code, row.code) << "position " << row.position;
-}
-
-const TellingRow kTellingRows[] = {
-    {0, "ESC", 1},                 // DIK_ESCAPE, first entry
-    {20, " Y", 21},                // DIK_Y: US key names, not German legends
-    {39, "Apostroph (')", 40},     // DIK_APOSTROPHE, last code before 41
-    {40, "Linke Shift", 42},       // DIK_LSHIFT, 41 (DIK_GRAVE) passed over
-    {41, "Backslash (\\)", 43},    // DIK_BACKSLASH
-    {42, " Z", 44},                // DIK_Z
-    {81, "Komma (,)", 83},         // DIK_DECIMAL
-    {82, "F11", 87},               // DIK_F11, 84 to 86 passed over
-    {84, "Next Track", 153},       // DIK_NEXTTRACK, first extended key
-    {85, "Return", 156},           // DIK_NUMPADENTER
-    {86, "Rechte Strg", 157},      // DIK_RCONTROL
-    {87, "Mute", 160},             // DIK_MUTE
-    {90, "Stop", 164},             // DIK_MEDIASTOP
-    {98, "Pos1", 199},             // DIK_HOME
-    {106, "Einfügen", 210},        // DIK_INSERT
-    {110, "Apps-Menütaste", 221},  // DIK_APPS
-    {113, "Wake", 227},            // DIK_WAKE
-    {118, "Web-Vorwärts", 233},    // DIK_WEBFORWARD
-    {119, "Web-Zurück", 234},      // DIK_WEBBACK
-    {122, "Media-Auswahl", 237},   // DIK_MEDIASELECT, last entry
-};
-
-INSTANTIATE_TEST_SUITE_P(Rows, KeyTableTellingRows, ::testing::ValuesIn(kTellingRows));
-
 struct DoubledLabel {
   const char* label;
   std::size_t mainPosition;
@@ -115,11 +72,6 @@ TEST(KeyTable, CodesAscendStrictlyFromOneToTwoHundredThirtySeven) {
   }
   EXPECT_EQ(KeyTable.front().code, 1);
   EXPECT_EQ(KeyTable.back().code, 237);
-  const auto [lo, hi] =
-      std::minmax_element(KeyTable.begin(), KeyTable.end(),
-                          [](const KeyEntry& a, const KeyEntry& b) { return a.code < b.code; });
-  EXPECT_EQ(lo->code, 1);
-  EXPECT_EQ(hi->code, 237);
 }
 
 TEST(KeyTable, MainBlockCodesRunWithoutGapsExceptGrave) {

@@ -1,6 +1,5 @@
-// The window as drawn: places measured from each control's container (the
-// tabbed control's corner, the row of tabs included), the tab order, and
-// what Enter and Esc press.
+// The window as drawn: its controls, the tab order, and what Enter and Esc
+// press. Each control's place and look: layout_facts_test.cpp.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,48 +14,7 @@
 using settings::Line;
 using settings::lineIndex;
 
-namespace {
-
-struct Placement {
-  const char* name;
-  int left, top, width, height;  // twips, in the window's client area
-};
-
-// Window coordinates of controls in each kind of container: the window, the
-// four pages (tabbed control at 240, 1440) and the frame (at 4920, 960 on
-// page 1).
-const Placement kPlacements[] = {
-    {"cmdupdate", 840, 6600, 1935, 375},
-    {"cmdexit", 8640, 6480, 2175, 735},
-    {"txtgeschw", 240 + 3120, 1440 + 1080, 615, 285},
-    {"cbosprache", 240 + 4680, 1440 + 3480, 1575, 315},
-    {"cboauflösung", 240 + 1920, 1440 + 1320, 2295, 315},
-    {"cmdfarbwähler", 240 + 4920 + 960, 1440 + 960 + 1440, 495, 375},
-    {"shpfarbe", 240 + 4920 + 1680, 1440 + 960 + 1320, 495, 495},
-    {"Image1", 240 + 720, 1440 + 1200, 2970, 2595},
-    {"cbotastersp1", 240 + 5880, 1440 + 3960, 1815, 315},
-    {"lstmusik", 240 + 720, 1440 + 2040, 9255, 1815},
-    {"lblwarnung", 240 + 4320, 1440 + 4080, 5655, 555},
-};
-
-}  // namespace
-
 using WindowLayout = WindowTest;
-
-TEST_F(WindowLayout, ControlsSitWhereTheyWereDrawn) {
-  writeSettings(validSettings());
-  Form1& f = open();
-  EXPECT_EQ(f.size(), QSize(742, 493));
-  for (const Placement& p : kPlacements) {
-    auto* w = f.findChild<QWidget*>(QString::fromUtf8(p.name));
-    ASSERT_TRUE(w) << p.name;
-    const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
-    EXPECT_NEAR(r.x(), p.left / 15.0, 1) << p.name;
-    EXPECT_NEAR(r.y(), p.top / 15.0, 1) << p.name;
-    EXPECT_NEAR(r.width(), p.width / 15.0, 1) << p.name;
-    EXPECT_NEAR(r.height(), p.height / 15.0, 1) << p.name;
-  }
-}
 
 TEST_F(WindowLayout, EveryNamedControlExistsOnce) {
   writeSettings(validSettings());

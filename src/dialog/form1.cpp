@@ -196,8 +196,7 @@ void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusi
 bool Form1::speichern() {
   if (options_.onSpeichern) options_.onSpeichern();
   sprachdatei = daten_.languageFileAt(cbosprache->ListIndex());
-  return saved(daten_.writeMusicList(musicEntries())) &&
-         saved(daten_.writeSettings(settingsToSave()));
+  return saved(daten_.save(musicEntries(), settingsToSave()));
 }
 
 QStringList Form1::musicEntries() const {

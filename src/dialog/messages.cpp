@@ -102,6 +102,14 @@ QString describe(const files::FileError& error) {
                        error.cause);
     case Kind::CannotCommit:
       return withCause(QStringLiteral("Die Datei konnte nicht gespeichert werden."), error.cause);
+    case Kind::CannotReserve:
+      return withCause(
+          QStringLiteral("Der Platz für den neuen Inhalt konnte nicht reserviert werden."),
+          error.cause);
+    case Kind::TooLargeToWriteInPlace:
+      return QStringLiteral(
+          "Die Datei ist zu groß, um sie an ihrer Stelle zu überschreiben und ihren bisherigen "
+          "Inhalt für einen Fehlschlag aufzuheben.");
     case Kind::CannotEnterFolder:
       return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
     case Kind::ProgramMissing:
@@ -157,10 +165,18 @@ QString musicListDamaged(const QString& path, const MusicListProblem& problem) {
 }
 
 QString saveFailed(const files::FileError& error) {
-  return QStringLiteral(
-             "Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n"
-             "Die bisherige Datei ist unverändert geblieben.")
-      .arg(native(error.path), describe(error));
+  QString text = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n")
+                     .arg(native(error.path), describe(error));
+  text += error.oldKept ? QStringLiteral("Die bisherige Datei ist unverändert geblieben.")
+                        : QStringLiteral(
+                              "Ihr bisheriger Inhalt konnte nicht wiederhergestellt werden; "
+                              "die Datei ist jetzt unvollständig.");
+  for (const QString& other : error.unchanged)
+    text += QStringLiteral("\nAuch „%1“ ist unverändert geblieben.").arg(native(other));
+  for (const QString& other : error.replaced)
+    text += QStringLiteral("\n„%1“ ist dagegen schon mit dem neuen Inhalt gespeichert.")
+                .arg(native(other));
+  return text;
 }
 
 QString gameNotStarted(const files::FileError& error) {

@@ -5,6 +5,7 @@
 // it into words.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <variant>
 
@@ -30,6 +31,8 @@ struct FileError {
     CannotOpenForWriting,
     WriteIncomplete,
     CannotCommit,
+    CannotReserve,           // written in place: no room for the new content
+    TooLargeToWriteInPlace,  // written in place: the old bytes cannot be kept to put back
     // Starting a program
     CannotEnterFolder,
     ProgramMissing,
@@ -44,6 +47,13 @@ struct FileError {
   QString cause;       // the system's message, where it gave one
   qsizetype line = 0;  // LineBreakInLine: the line, from 1
   QString character;   // Unencodable: the character (two for a surrogate pair), or empty
+
+  // A save: whether the file still holds its old bytes (or is still absent),
+  // and the paths of the other files of the same save that already hold
+  // their new content, and that still hold their old one.
+  bool oldKept = true;
+  QStringList replaced;
+  QStringList unchanged;
 };
 
 // Done: the value a result holds when there is nothing else to hand back.

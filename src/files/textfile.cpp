@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -226,68 +225,42 @@ Result<QStringList> readLines(const QString& folder, const QString& name, qsizet
   return reader.value().lines(most);
 }
 
-Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines) {
-  const QString path = QDir(folder).filePath(name);
-  const auto failure = [&path](FileError::Kind kind, const QString& cause = {}) {
-    return FileError{kind, path, cause};
-  };
+Result<QByteArray> encodeFile(const QString& path, const QStringList& lines) {
   // A line feed inside a line would read back as two lines (a file name may
   // hold one): refuse it, as a text the code page cannot hold.
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (lines[i].contains(QLatin1Char('\n'))) {
-      FileError error = failure(FileError::Kind::LineBreakInLine);
+      FileError error{FileError::Kind::LineBreakInLine, path};
       error.line = i + 1;
       return error;
     }
   }
-  // Encode first, so that a text the code page cannot hold touches nothing.
   const QString text = joinLines(lines);
   const qsizetype bad = firstUnencodable(text);
   if (bad >= 0) {
-    FileError error = failure(FileError::Kind::Unencodable);
+    FileError error{FileError::Kind::Unencodable, path};
     error.character = characterAt(text, bad);
     return error;
   }
   QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-  const QByteArray bytes = encoder.encode(text);
-  if (encoder.hasError()) return failure(FileError::Kind::EncoderFailed);
+  QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError()) return FileError{FileError::Kind::EncoderFailed, path};
+  return bytes;
+}
 
-  if (!isPlainName(name)) return failure(FileError::Kind::InvalidName);
+Result<QString> fileToWrite(const QString& folder, const QString& name) {
+  const QString path = QDir(folder).filePath(name);
+  if (!isPlainName(name)) return FileError{FileError::Kind::InvalidName, path};
   const QFileInfo folderInfo(folder);
-  if (folder.isEmpty() || !folderInfo.exists()) return failure(FileError::Kind::FolderMissing);
-  if (!folderInfo.isDir()) return failure(FileError::Kind::FolderIsFile);
-
-  QString target = findFile(folder, name);
-  if (target.isEmpty()) {
-    // Something else of that name in any case would stand beside the new
-    // file, which a case-blind folder cannot hold; refuse as it would.
-    if (const auto blocked = blockedKind(folder, name)) return failure(*blocked);
-    target = name;
-  }
-
-  // QSaveFile writes a temporary file and renames it over the old one, so a
-  // failure leaves the old file whole. The direct-write fallback is used only
-  // where the folder is read-only; then the file is written in place.
-  QSaveFile file(QDir(folder).filePath(target));
-  file.setDirectWriteFallback(true);
-  // Unbuffered: a buffered short write (file size limit, disk full) goes
-  // unreported, and commit() would then rename a truncated file into place.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return failure(FileError::Kind::CannotOpenForWriting, file.errorString());
-  // Qt reports a short write as success with fewer bytes; writing the rest
-  // again either goes on or fails with the system's reason.
-  qint64 written = 0;
-  while (written < bytes.size()) {
-    const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-    if (n <= 0) {
-      const FileError error = failure(FileError::Kind::WriteIncomplete, file.errorString());
-      file.cancelWriting();  // the destructor then discards the temporary file
-      return error;
-    }
-    written += n;
-  }
-  if (!file.commit()) return failure(FileError::Kind::CannotCommit, file.errorString());
-  return Done{};
+  if (folder.isEmpty() || !folderInfo.exists())
+    return FileError{FileError::Kind::FolderMissing, path};
+  if (!folderInfo.isDir()) return FileError{FileError::Kind::FolderIsFile, path};
+  const QString stored = findFile(folder, name);
+  if (!stored.isEmpty()) return QDir(folder).filePath(stored);
+  // Something else of that name in any case would stand beside the new
+  // file, which a case-blind folder cannot hold; refuse as it would.
+  if (const auto blocked = blockedKind(folder, name)) return FileError{*blocked, path};
+  return path;
 }
 
 QString findFile(const QString& folder, const QString& name) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Text files of the daten folder: Windows-1252, lines ended by CR LF, each
-// write replacing the whole file atomically. Names are matched whatever
-// their case, as on the game's home platform.
+// Text files of the daten folder: Windows-1252, lines ended by CR LF. Names
+// are matched whatever their case, as on the game's home platform. Writing
+// is savefile.h's.
 
 #include <QByteArray>
 #include <QString>
@@ -56,9 +56,15 @@ class LineReader {
 Result<QStringList> readLines(const QString& folder, const QString& name,
                               qsizetype most = kAllLines);
 
-// Replaces folder/name with lines atomically (writing in place where only
-// the folder is read-only). A differently cased existing name is reused.
-Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines);
+// The bytes of a file of lines, or why it cannot be written: a character
+// Windows-1252 cannot hold, or a line feed inside a line. path names the
+// file in the failure.
+Result<QByteArray> encodeFile(const QString& path, const QStringList& lines);
+
+// The path to write for folder/name: the existing file whatever the case of
+// its name, or folder/name; a failure when no file of that name can be
+// there (no folder, or something that is no regular file under the name).
+Result<QString> fileToWrite(const QString& folder, const QString& name);
 
 // The stored name of the regular, non-hidden file of folder whose name
 // equals name whatever the case; "" when there is none.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "files/savefile.h"
 #include "files/textfile.h"
 #include "language/languagetable.h"
 
@@ -81,10 +82,8 @@ files::Result<MusicListRead> DatenFolder::readMusicList() const {
   return parseMusicList(countLine.value() + paths.value());
 }
 
-files::Result<> DatenFolder::writeMusicList(const QStringList& entries) const {
-  return files::writeLines(path(), kMusicFile, musicListLines(entries));
-}
-
-files::Result<> DatenFolder::writeSettings(const settings::SettingsToSave& values) const {
-  return files::writeLines(path(), kSettingsFile, values.toLines());
+files::Result<> DatenFolder::save(const QStringList& musicEntries,
+                                  const settings::SettingsToSave& values) const {
+  return files::writeFiles(
+      path(), {{kMusicFile, musicListLines(musicEntries)}, {kSettingsFile, values.toLines()}});
 }

@@ -52,8 +52,10 @@ class DatenFolder {
   QString musicListPath() const;
   files::Result<MusicListRead> readMusicList() const;
 
-  files::Result<> writeMusicList(const QStringList& entries) const;
-  files::Result<> writeSettings(const settings::SettingsToSave& values) const;
+  // Saves musik.txt and settings.game as one: neither is replaced unless
+  // both can be, the music list first.
+  files::Result<> save(const QStringList& musicEntries,
+                       const settings::SettingsToSave& values) const;
 
  private:
   QString programFolder_;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dialog/messages.h"
+#include "files/savefile.h"
 #include "files/textfile.h"
 
 namespace {

@@ -1,14 +1,17 @@
 // The window under failing disks and a killed process: daten missing or
 // read-only, a file read-only or a folder in its place, a write stopped
-// part-way by the file size limit, and the process killed during a save.
+// part-way by the file size limit or a full disk (a small tmpfs), in place
+// too, files as large as a disk, and the process killed during a save.
 // Each runs the window in a process of its own (fault_helper), so that it can
 // run as an unprivileged user (root writes through every permission), under
-// RLIMIT_FSIZE, or be killed.
+// RLIMIT_FSIZE or RLIMIT_AS, or be killed.
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,7 +122,7 @@ HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit 
                 args;
     program = QStringLiteral("setpriv");
   }
-  const rlim_t fileSizeLimit = runner == Runner::FileSizeLimit ? sizeLimit : 0;
+  const rlim_t fileSizeLimit = sizeLimit;
   process.setChildProcessModifier([fileSizeLimit, addressLimit] {
     if (fileSizeLimit != 0) {
       // Ignored, so that the write fails with EFBIG instead of killing.
@@ -186,9 +189,13 @@ struct FaultCase {
   std::function<void(const ProgramFolder&)> spoil;
   // Each message of the load, in order: the file it names, or kLanguageMissing.
   QStringList loadMessages;
-  const char* failing;  // the file the save reports; nullptr: it succeeds
-  rlim_t sizeLimit = 0;
+  const char* failing;      // the file the save reports; nullptr: it succeeds
+  rlim_t sizeLimit = 0;     // RLIMIT_FSIZE of the window's process
   const char* state = "B";  // the new values given before "Spiel starten"
+  // daten on a tmpfs of its own, filled up to this many free pages; -1: not
+  int freePages = -1;
+  // The other file, already replaced when the failing one could not be.
+  const char* alreadySaved = nullptr;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
@@ -198,17 +205,55 @@ void makeFolder(const ProgramFolder& p, const QString& name) {
   ASSERT_TRUE(QDir(p.daten()).mkdir(name));
 }
 
+// A small tmpfs mounted over daten for one test, so that it can be filled.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+  // Fills the disk with a file of its own until exactly pages pages are free.
+  bool leaveFree(int pages) const {
+    const QByteArray filler = folder_ + "/.filler";
+    const int fd = open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    const QByteArray page(4096, 'f');
+    off_t size = 0;
+    while (write(fd, page.constData(), page.size()) == page.size()) size += page.size();
+    const bool full = errno == ENOSPC && size >= off_t(pages) * 4096;
+    const bool freed = full && ftruncate(fd, size - off_t(pages) * 4096) == 0;
+    close(fd);
+    return freed;
+  }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
 class FailingDisk : public testing::TestWithParam<FaultCase> {};
 
 // "Spiel starten" after a fault: where the save fails, a message names the
-// file, the old files are whole, nothing is left beside them, and the game
-// neither starts nor does the window end; where it succeeds, both files are
-// new and the game starts.
+// file and says truly what each file holds, both files are what they were
+// (the pair is saved as one, and a file written in place gets its old bytes
+// back), nothing is left beside them, and the game neither starts nor does
+// the window end; where it succeeds, both files are new and the game starts.
 TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   const FaultCase& c = GetParam();
   if (c.runner == Runner::Unprivileged && geteuid() == 0 && !unprivilegedAccount())
     GTEST_SKIP() << "cannot run as an unprivileged user here (nobody, setpriv)";
   ProgramFolder folder;
+  std::optional<SmallDisk> disk;
+  if (c.freePages >= 0) {
+    disk.emplace(folder.daten());
+    if (!disk->mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    for (const QString& name : QDir(shippedDaten()).entryList({"*.lng"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(QDir(shippedDaten()).filePath(name), folder.datenFile(name)));
+  }
   folder.write(kSettings, kOldSettings);
   folder.write(kMusic, kOldMusic);
   StandInGame game(folder);
@@ -216,6 +261,9 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
   }
   ASSERT_NO_FATAL_FAILURE(c.spoil(folder));
+  if (disk) {
+    ASSERT_TRUE(disk->leaveFree(c.freePages));
+  }
   const bool datenThere = QFileInfo(folder.daten()).isDir();
   const auto before = snapshot(folder);
 
@@ -248,21 +296,27 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
   } else {
     ASSERT_EQ(pressMessages.size(), 1) << str(pressMessages.join("\n---\n"));
-    const QString named = nativeDatenFile(folder, QString::fromUtf8(c.failing));
-    EXPECT_TRUE(pressMessages[0].contains(named)) << "should name " << str(named) << ":\n"
-                                                  << str(pressMessages[0]);
+    const QString message = pressMessages[0];
+    const QString failing = QString::fromUtf8(c.failing);
+    const QString other = failing == kMusic ? kSettings : kMusic;
+    const QString named = nativeDatenFile(folder, failing);
+    EXPECT_TRUE(message.contains(named)) << "should name " << str(named) << ":\n" << str(message);
     EXPECT_FALSE(ended);
     EXPECT_FALSE(game.started(300));
-    // settings.game, written last, is old in every failing case; musik.txt
-    // too unless it was written before the failure.
-    if (before.count(kSettings)) {
-      EXPECT_EQ(entry(after, kSettings), entry(before, kSettings));
-    }
-    if (c.failing == kMusic && before.count(kMusic)) {
-      EXPECT_EQ(entry(after, kMusic), entry(before, kMusic));
-    }
-    if (c.failing == kSettings && entry(before, kMusic) != "/") {
-      EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
+    // The failing file holds what it held, and the message says so.
+    EXPECT_EQ(entry(after, failing), entry(before, failing)) << str(failing) << " was changed";
+    EXPECT_TRUE(message.contains("Die bisherige Datei ist unverändert geblieben.")) << str(message);
+    if (c.alreadySaved) {
+      EXPECT_EQ(folder.lines(other).value(0), other == kMusic ? "4" : "17")
+          << str(other) << " was not renewed";
+      EXPECT_TRUE(message.contains(QStringLiteral("„%1“ ist dagegen schon mit dem neuen Inhalt")
+                                       .arg(nativeDatenFile(folder, other))))
+          << str(message);
+    } else {
+      EXPECT_EQ(entry(after, other), entry(before, other)) << "half a save: " << str(other);
+      EXPECT_TRUE(message.contains(QStringLiteral("Auch „%1“ ist unverändert geblieben.")
+                                       .arg(nativeDatenFile(folder, other))))
+          << str(message);
     }
   }
   // Nothing was left beside the files, and a missing daten was not made.
@@ -271,6 +325,16 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   for (const auto& [name, bytes] : after) namesAfter.push_back(name);
   EXPECT_EQ(namesAfter, namesBefore);
   EXPECT_EQ(QFileInfo(folder.daten()).isDir(), datenThere);
+}
+
+// settings.game belongs to root in a folder with the sticky bit: nobody may
+// write it and make a file beside it, but not rename onto it. So the music
+// list is replaced, and then settings.game is not.
+void refuseRenamingOntoSettings(const ProgramFolder& p) {
+  ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kSettings)).constData(), 0, 0), 0);
+  setMode(p.datenFile(kSettings), 0666);
+  ASSERT_EQ(lchown(QFile::encodeName(p.daten()).constData(), 0, 0), 0);
+  setMode(p.daten(), 01777);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,7 +407,44 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "settings.game",
                   2048,
-                  "B+picture"}),
+                  "B+picture"},
+        // Written in place (daten read-only, the files not): the limit stops
+        // the write of the file itself, which gets its old bytes back.
+        FaultCase{"in_place_stopped_part_way",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
+                  {},
+                  "musik.txt",
+                  2048,
+                  "B+music"},
+        // A full disk under a file written in place: no room can be reserved.
+        FaultCase{"in_place_disk_full",
+                  Runner::Unprivileged,
+                  [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
+                  {},
+                  "musik.txt",
+                  0,
+                  "B+music",
+                  1},
+        // Room for the new musik.txt but not for settings.game (two pages):
+        // neither is replaced.
+        FaultCase{"disk_full_before_settings_game",
+                  Runner::Plain,
+                  [](const ProgramFolder&) {},
+                  {},
+                  "settings.game",
+                  0,
+                  "B+picture",
+                  1},
+        FaultCase{"settings_game_not_replaceable_after_musik_txt",
+                  Runner::Unprivileged,
+                  refuseRenamingOntoSettings,
+                  {},
+                  "settings.game",
+                  0,
+                  "B",
+                  -1,
+                  "musik.txt"}),
     [](const testing::TestParamInfo<FaultCase>& tested) {
       return std::string(tested.param.label);
     });

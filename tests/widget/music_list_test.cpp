@@ -391,8 +391,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const testing::TestParamInfo<MusicCase>& tested) { return std::string(tested.param.name); });
 
-// The music list is the first file of a save, and a failure there stops it.
-TEST(MusicListSaveTest, MusicIsWrittenBeforeSettings) {
+// The music list and settings.game are saved as one: a failure of either
+// replaces neither, and the message says so of both.
+TEST(MusicListSaveTest, AFailureOfEitherFileReplacesNeither) {
   for (const QString& blocked : {kMusic, kSettings}) {
     SCOPED_TRACE(blocked.toStdString());
     ProgramFolder folder;
@@ -411,8 +412,13 @@ TEST(MusicListSaveTest, MusicIsWrittenBeforeSettings) {
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(
         dialogs.messages()[0].text.contains(QDir::toNativeSeparators(folder.datenFile(blocked))));
+    const QString other = blocked == kMusic ? kSettings : kMusic;
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(
+        QStringLiteral("Auch „%1“ ist unverändert geblieben.")
+            .arg(QDir::toNativeSeparators(folder.datenFile(other)))))
+        << dialogs.messages()[0].text.toStdString();
     if (blocked == kSettings)
-      EXPECT_EQ(folder.lines(kMusic), QStringList({"1", kNew}));
+      EXPECT_FALSE(folder.exists(kMusic)) << "musik.txt written before a failed settings.game";
     else
       EXPECT_EQ(folder.bytes(kSettings), settingsBefore) << "written after a failed music list";
   }

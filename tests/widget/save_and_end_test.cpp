@@ -82,15 +82,17 @@ TEST_F(SaveAndEnd, UebernehmenWritesBothFilesInWindows1252AndKeepsTheWindow) {
                                                   "ber.mp3\r\n"));
 }
 
-TEST_F(SaveAndEnd, MusicListIsWrittenBeforeTheSettingsFile) {
+TEST_F(SaveAndEnd, SettingsFileThatCannotBeWrittenKeepsTheOldMusicListToo) {
   writeSettings(validSettings());
+  folder.write("musik.txt", kMusic);
+  const QByteArray musicBefore = folder.bytes("musik.txt");
   Form1& f = open();
   f.lstmusik->AddItem("a.mp3");
-  // settings.game cannot be written: musik.txt, written first, is already new.
+  // settings.game cannot be written: the music list is not replaced either.
   folder.remove("settings.game");
   QDir(folder.daten()).mkdir("settings.game");
   EXPECT_FALSE(f.speichern());
-  EXPECT_EQ(folder.lines("musik.txt"), QStringList({"1", "a.mp3"}));
+  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore);
 }
 
 struct FailingSave {
@@ -148,6 +150,76 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const ProgramFolder&, Form1& f) { f.txtbildpfad->setText("C:\\Łódź.bmp"); },
                     "settings.game", true}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// Texts Windows-1252 cannot hold: the save is refused before anything is
+// written, so a title removed from the music list is not lost with it, and
+// the message says that both files are as they were.
+struct RefusedText {
+  const char* name;
+  std::function<void(const ProgramFolder&, Form1&)> enter;
+  const char* namedFile;  // the file whose text is refused
+  const char* otherFile;
+};
+
+void PrintTo(const RefusedText& c, std::ostream* os) { *os << c.name; }
+
+class TextOutsideTheCodePage : public WindowTest,
+                               public ::testing::WithParamInterface<RefusedText> {};
+
+TEST_P(TextOutsideTheCodePage, ChangesNeitherFile) {
+  const RefusedText& c = GetParam();
+  writeSettings(validSettings());
+  folder.write("musik.txt", kMusic);
+  folder.writeLanguage(QString::fromUtf8("čeština.lng"), "C", 140);
+  const QByteArray settingsBefore = folder.bytes("settings.game");
+  const QByteArray musicBefore = folder.bytes("musik.txt");
+  Form1& f = open();
+  ASSERT_TRUE(dialogs.messages().isEmpty());
+  f.lstmusik->setListIndex(0);
+  f.cmdentfernen->click();
+  ASSERT_EQ(f.lstmusik->ListCount(), 1);
+
+  c.enter(folder, f);
+
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  const QString message = dialogs.messages()[0].text;
+  const auto native = [&](const char* name) {
+    return QDir::toNativeSeparators(folder.datenFile(QString::fromUtf8(name)));
+  };
+  EXPECT_TRUE(message.contains(QStringLiteral("„%1“ konnte nicht").arg(native(c.namedFile))))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(
+      QStringLiteral("Auch „%1“ ist unverändert geblieben.").arg(native(c.otherFile))))
+      << message.toStdString();
+  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore) << "a removed title is gone";
+  EXPECT_EQ(folder.bytes("settings.game"), settingsBefore);
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveAndEnd, TextOutsideTheCodePage,
+    ::testing::Values(RefusedText{"PicturePath",
+                                  [](const ProgramFolder&, Form1& f) {
+                                    f.txtbildpfad->setText("C:\\Łódź.bmp");
+                                    QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+                                  },
+                                  "settings.game", "musik.txt"},
+                      // The language of čeština.lng, named "C 1" by its first line.
+                      RefusedText{"LanguageFileName",
+                                  [](const ProgramFolder&, Form1& f) {
+                                    const int czech = f.cbosprache->findText("C 1");
+                                    ASSERT_GE(czech, 0);
+                                    f.cbosprache->setCurrentIndex(czech);
+                                    Q_EMIT f.cbosprache->activated(czech);
+                                  },
+                                  "settings.game", "musik.txt"},
+                      RefusedText{"MusicTitle",
+                                  [](const ProgramFolder&, Form1& f) {
+                                    f.lstmusik->AddItem("C:\\Musik\\Łódź.mp3");
+                                    QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+                                  },
+                                  "musik.txt", "settings.game"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());

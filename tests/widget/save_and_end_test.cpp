@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
                                   },
                                   "musik.txt", "settings.game"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());

@@ -191,7 +191,7 @@ TEST_P(DialogTextsAfterSwitchTest, ComeFromTheNewFile) {
   Form1& form = *formOwner;
   ASSERT_EQ(form.cbosprache->ListCount(), 2);
   ASSERT_TRUE(form.cbosprache->setListIndex(form.cbosprache->ListIndex() == 0 ? 1 : 0));
-  ASSERT_EQ(folder.lines(kSettings).value(16), c.to);
+  ASSERT_EQ(folder.lines(kSettings).value(lineIndex(Line::LanguageFile)), c.to);
 
   const auto line = [&](int n) {
     EXPECT_NE(shippedLine(c.to, n), shippedLine(c.from, n)) << "line " << n << " tells nothing";

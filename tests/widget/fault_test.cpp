@@ -35,6 +35,9 @@
 #include "standingame.h"
 #include "window.h"
 
+using settings::Line;
+using settings::lineIndex;
+
 namespace {
 
 const QString kSettings = QStringLiteral("settings.game");
@@ -292,7 +295,8 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_TRUE(pressMessages.isEmpty()) << str(pressMessages.join("\n---\n"));
     EXPECT_TRUE(ended);
     EXPECT_TRUE(game.started(5000));
-    EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not renewed";
+    EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), "17")
+        << "settings.game was not renewed";
     EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
   } else {
     ASSERT_EQ(pressMessages.size(), 1) << str(pressMessages.join("\n---\n"));
@@ -504,7 +508,8 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   }
   EXPECT_TRUE(strings(run.output["press"]).isEmpty())
       << str(strings(run.output["press"]).join("\n"));
-  EXPECT_EQ(folder.lines(kSettings).value(0), "17") << "settings.game was not saved";
+  EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), "17")
+      << "settings.game was not saved";
 
   const qint64 usualKiB = baseline.output["maxRssKiB"].toInteger();
   const qint64 hugeKiB = run.output["maxRssKiB"].toInteger();

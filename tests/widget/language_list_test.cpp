@@ -41,7 +41,7 @@ TEST_F(LanguageListEntries, EmptyAndUnreadableListedFilesGiveEmptyEntriesAtTheir
 
   // Each position still leads to its own file.
   choose(f.cbosprache, 3);
-  EXPECT_EQ(savedSettings().value(16), "english.lng");
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng");
   EXPECT_EQ(f.windowTitle(), "Tavorin Settings");
 }
 
@@ -56,12 +56,12 @@ TEST_F(LanguageListEntries, TwoFilesWithTheSameFirstLineEachLeadToTheirOwnFile) 
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 
   choose(f.cbosprache, 1);
-  EXPECT_EQ(savedSettings().value(16), "b.lng");
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "b.lng");
   EXPECT_EQ(f.windowTitle(), "B 2 B 3");
   EXPECT_EQ(f.cbosprache->ListIndex(), 1);
 
   choose(f.cbosprache, 0);
-  EXPECT_EQ(savedSettings().value(16), "a.lng");
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "a.lng");
   EXPECT_EQ(f.windowTitle(), "A 2 A 3");
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
@@ -79,7 +79,8 @@ TEST_F(LanguageListEntries, LanguageInUseThatNoListedNameEqualsSelectsNothing) {
     EXPECT_EQ(f.cbosprache->ListIndex(), -1);
 
     f.cmdübernehmen->click();
-    EXPECT_EQ(savedSettings().value(16), "english.lng") << "the first listed name";
+    EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng")
+        << "the first listed name";
   }
 }
 
@@ -103,12 +104,14 @@ TEST_F(LanguageListEntries, SaveTakesTheNameAtTheSelectedPositionOfANewListing) 
 
   folder.write("aaa.lng", {"Erste"});
   f.cmdübernehmen->click();
-  EXPECT_EQ(savedSettings().value(16), "english.lng") << "position 1 of the new listing";
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng")
+      << "position 1 of the new listing";
 
   folder.remove("aaa.lng");
   folder.remove("english.lng");
   f.cmdübernehmen->click();
-  EXPECT_EQ(savedSettings().value(16), QString()) << "position 1 with one file left";
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), QString())
+      << "position 1 with one file left";
 
   folder.remove("german.lng");
   f.cmdübernehmen->click();

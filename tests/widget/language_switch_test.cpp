@@ -51,8 +51,8 @@ TEST_F(LanguageSwitch, ChoosingTheLanguageAlreadyInUseSavesAndLoadsToo) {
 
   EXPECT_EQ(calls.saves, 1);
   EXPECT_EQ(calls.loads, 1);
-  EXPECT_EQ(savedSettings().value(2), "3");
-  EXPECT_EQ(savedSettings().value(16), "german.lng");
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::Misses)), "3");
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "german.lng");
   EXPECT_EQ(f.cbosprache->ListIndex(), 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(LanguageSwitch, ChoosingAPositionPastTheFilesNowPresentSavesTheEmptyName)
 
   EXPECT_EQ(calls.saves, 1);
   EXPECT_EQ(calls.loads, 1);
-  EXPECT_EQ(savedSettings().value(16), QString());
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), QString());
   expectMessages({kNotFound});
   EXPECT_EQ(f.sprachdatei, "german.lng");
   ASSERT_EQ(f.cbosprache->ListCount(), 1);

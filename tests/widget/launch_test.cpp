@@ -26,14 +26,17 @@
 #include "dialog/messages.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
+#include "settings/settingsrecord.h"
 #include "standingame.h"
 #include "window.h"
+
+using settings::Line;
+using settings::lineIndex;
 
 namespace {
 
 // Blanks, a "$" and quotes: a shell splitting or expanding the path would miss it.
 const QString kFolderTemplate = QStringLiteral("Tavorin Spiel $HOME 'x' XXXXXX");
-constexpr int kVolumeLine = 15;
 
 // starten changes the current folder for good; the other tests need theirs back.
 class CurrentFolderGuard {
@@ -100,7 +103,7 @@ TEST(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWith
   const QByteArray settings = folder.bytes(QStringLiteral("settings.game"));
   ASSERT_FALSE(settings.isEmpty());
   EXPECT_EQ(start->settings, settings);
-  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
+  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(lineIndex(Line::Volume)), "37");
   ASSERT_TRUE(folder.exists(QStringLiteral("musik.txt")));
   EXPECT_EQ(start->music, folder.bytes(QStringLiteral("musik.txt")));
 
@@ -141,7 +144,7 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
       << message.text.toStdString();
   EXPECT_FALSE(form->hasEnded());
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(kVolumeLine - 1), "37");
+  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(lineIndex(Line::Volume)), "37");
   EXPECT_TRUE(folder.exists(QStringLiteral("musik.txt")));
   QTest::qWait(200);
   EXPECT_FALSE(StandInGame::startedIn(folder)) << "something ran";

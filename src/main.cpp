@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "dialog/controls/dialogservice.h"
 #include "dialog/form1.h"
+#include "dialog/messages.h"
+#include "files/ownfolder.h"
 
 #ifdef TAVORIN_STARTUP_PROBE
 #include "exit_when_shown.h"
@@ -8,7 +12,15 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Form1 window(QCoreApplication::applicationDirPath());
+  // The daten beside the program or none: never the current folder's.
+  const files::Result<QString> folder = files::ownProgramFolder();
+  if (!folder) {
+    const QString text = messages::programFolderUnnamed(folder.error());
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    QtDialogService().critical(nullptr, messages::errorTitle(), text);
+    return 1;
+  }
+  Form1 window(folder.value());
   // A failure may already have ended the program while loading.
   if (window.hasEnded()) return 0;
   window.show();

@@ -110,6 +110,10 @@ QString describe(const files::FileError& error) {
       return QStringLiteral(
           "Die Datei ist zu groß, um sie an ihrer Stelle zu überschreiben und ihren bisherigen "
           "Inhalt für einen Fehlschlag aufzuheben.");
+    case Kind::FolderNotNameable:
+      return withCause(QStringLiteral("Der Name des Ordners ist in der Zeichenkodierung des "
+                                      "Systems nicht gültig."),
+                       error.cause);
     case Kind::CannotEnterFolder:
       return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
     case Kind::ProgramMissing:
@@ -177,6 +181,13 @@ QString saveFailed(const files::FileError& error) {
     text += QStringLiteral("\n„%1“ ist dagegen schon mit dem neuen Inhalt gespeichert.")
                 .arg(native(other));
   return text;
+}
+
+QString programFolderUnnamed(const files::FileError& error) {
+  return QStringLiteral(
+             "Der Ordner des Programms „%1“ kann nicht genau benannt werden.\n%2\n"
+             "Das Programm wird beendet, ohne Einstellungen zu lesen oder zu speichern.")
+      .arg(native(error.path), describe(error));
 }
 
 QString gameNotStarted(const files::FileError& error) {

@@ -26,4 +26,7 @@ QString saveFailed(const files::FileError& error);
 
 QString gameNotStarted(const files::FileError& error);
 
+// The program's own folder has a name that cannot be named exactly.
+QString programFolderUnnamed(const files::FileError& error);
+
 }  // namespace messages

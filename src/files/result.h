@@ -33,6 +33,8 @@ struct FileError {
     CannotCommit,
     CannotReserve,           // written in place: no room for the new content
     TooLargeToWriteInPlace,  // written in place: the old bytes cannot be kept to put back
+    // The program's own folder
+    FolderNotNameable,  // its name is not valid in the system's encoding
     // Starting a program
     CannotEnterFolder,
     ProgramMissing,

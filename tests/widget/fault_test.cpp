@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -533,6 +534,106 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HugeFileCase>& tested) {
       return std::string(tested.param.label);
     });
+
+// ------------------------------------- a program folder without an exact name
+
+// Every event in the folders watched since the watch began: an open, a
+// listing, a file made or changed.
+class Watch {
+ public:
+  Watch() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+  ~Watch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool add(const QByteArray& folder) {
+    return fd_ >= 0 && inotify_add_watch(fd_, folder.constData(), IN_ALL_EVENTS) >= 0;
+  }
+  int events() const {
+    alignas(inotify_event) char buffer[4096];
+    int count = 0;
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        // Closing without having read or written is the end of a stat.
+        if (!(event->mask & IN_CLOSE_NOWRITE)) ++count;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return count;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeRaw(const QByteArray& path, const QByteArray& bytes, mode_t mode) {
+  const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  const bool written = write(fd, bytes.constData(), bytes.size()) == bytes.size();
+  return close(fd) == 0 && written;
+}
+
+// The program in a folder whose name is no valid UTF-8 ("Spiel f\xfcr Zwei",
+// made on another system), started from another program folder with daten and
+// a game of its own: it says it cannot name its folder and reads, writes and
+// starts nothing, neither there nor in its own folder.
+TEST(OwnFolder, WithoutAnExactNameTheProgramEndsWithoutTouchingAnyDaten) {
+  ProgramFolder current;
+  current.write(kSettings, kOldSettings);
+  current.write(kMusic, kOldMusic);
+  StandInGame game(current);
+  const QByteArray settingsBefore = current.bytes(kSettings);
+
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QByteArray odd = QFile::encodeName(root.path()) + "/Spiel f\xfcr Zwei";
+  ASSERT_EQ(mkdir(odd.constData(), 0755), 0);
+  ASSERT_EQ(mkdir((odd + "/daten").constData(), 0755), 0);
+  ASSERT_TRUE(writeRaw(odd + "/daten/settings.game", current.bytes(kSettings), 0644));
+  QFile program(QStringLiteral(TAVORIN_PROGRAM));
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(writeRaw(odd + "/tavorin_einstellungen", program.readAll(), 0755));
+  // Started through a link of a plain name; the program finds its folder
+  // through the link, as the system resolves it.
+  const QString link = QDir(root.path()).filePath(QStringLiteral("start"));
+  ASSERT_EQ(
+      symlink((odd + "/tavorin_einstellungen").constData(), QFile::encodeName(link).constData()),
+      0);
+
+  Watch watch;
+  ASSERT_TRUE(watch.add(QFile::encodeName(current.daten())));
+  ASSERT_TRUE(watch.add(odd + "/daten"));
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(current.path());
+  process.start(link, {});
+  ASSERT_TRUE(process.waitForStarted());
+  // The message box waits for a player; its text also goes to stderr.
+  QByteArray errors;
+  const bool said = QTest::qWaitFor(
+      [&] {
+        errors += process.readAllStandardError();
+        return QString::fromLocal8Bit(errors).contains(
+                   QStringLiteral("Das Programm wird beendet")) ||
+               process.state() == QProcess::NotRunning;
+      },
+      10000);
+  const QString message = QString::fromLocal8Bit(errors);
+  EXPECT_TRUE(said) << "no message within 10 s";
+  EXPECT_TRUE(message.contains(QStringLiteral("Der Ordner des Programms „"))) << str(message);
+  EXPECT_TRUE(message.contains(QStringLiteral("Spiel f"))) << str(message);
+  EXPECT_TRUE(message.contains(QStringLiteral("ohne Einstellungen zu lesen oder zu speichern")))
+      << str(message);
+  QTest::qWait(300);
+  process.kill();
+  process.waitForFinished();
+
+  EXPECT_EQ(watch.events(), 0) << "a daten folder was read or written";
+  EXPECT_EQ(current.bytes(kSettings), settingsBefore);
+  EXPECT_FALSE(game.started(300)) << "the current folder's game was started";
+}
 
 // ------------------------------------------------- killed during a save
 

@@ -1,12 +1,20 @@
-// A language file as the program reads it: bytes -> lines -> the language
-// table. No window: the bindings have their own target (language_binding), so
-// that this one tries many inputs a second.
+// A language file as the program reads it: the bytes as a file, read line by
+// line up to the lines the window shows and one more, into the language
+// table. No window: the bindings have their own target (language_binding),
+// so that this one tries many inputs a second.
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
 #include "language/languagetable.h"
+#include "programfolder.h"
 
 namespace {
+
+// One folder for the whole run; each input replaces the file.
+ProgramFolder& folder() {
+  static ProgramFolder programFolder(false);
+  return programFolder;
+}
 
 void checkTable(const QStringList& lines) {
   LanguageTable table;
@@ -23,7 +31,13 @@ void checkTable(const QStringList& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzzBytes(data, size);
-  const QStringList lines = files::decodeLines(bytes);
-  checkTable(lines);
+  folder().writeBytes(QStringLiteral("english.lng"), bytes);
+  const files::Result<QStringList> read =
+      files::readLines(folder().daten(), QStringLiteral("english.lng"), kLanguageLinesRead);
+  // Inputs stay far below the longest line a file may have: every one reads,
+  // as the leading lines of the whole file.
+  FUZZ_CHECK(read.ok());
+  FUZZ_CHECK(read.value() == files::decodeLines(bytes).mid(0, kLanguageLinesRead));
+  checkTable(read.value());
   return 0;
 }

@@ -22,6 +22,9 @@ export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
+# The targets that read files write each input to a temporary folder: in
+# memory, the disk's cost stays out of the inputs a second.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 # The binding of a language file starts from the same files as its reading.
 seeds_of() {

@@ -1,6 +1,8 @@
 #include "settings/datenfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 
 #include "files/savefile.h"
 #include "files/textfile.h"
@@ -25,7 +27,20 @@ bool isBareFileName(const QString& name) {
 
 DatenFolder::DatenFolder(const QString& programFolder) : programFolder_(programFolder) {}
 
-QString DatenFolder::path() const { return QDir(programFolder_).filePath(kDaten); }
+// Found whatever the case of its name, as the game's home platform finds it:
+// the exact spelling first, then the first of the others in name order; a
+// folder that is not there at all is named in its exact spelling.
+QString DatenFolder::path() const {
+  const QDir program(programFolder_);
+  const QString exact = program.filePath(kDaten);
+  if (QFileInfo(exact).isDir()) return exact;
+  QStringList others;
+  for (const QString& name : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+    if (QString::compare(name, kDaten, Qt::CaseInsensitive) == 0) others.append(name);
+  if (others.isEmpty()) return exact;
+  std::sort(others.begin(), others.end());
+  return program.filePath(others.first());
+}
 
 settings::LoadedSettings DatenFolder::readSettings() const {
   const files::Result<QStringList> read =

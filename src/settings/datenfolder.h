@@ -30,6 +30,7 @@ class DatenFolder {
   explicit DatenFolder(const QString& programFolder);
 
   QString programFolder() const { return programFolder_; }
+  // daten, whatever the case of its name (see the .cpp).
   QString path() const;
 
   // settings.game as the window applies it. A missing or unreadable file is

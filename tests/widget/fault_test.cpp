@@ -34,6 +34,7 @@
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "standingame.h"
+#include "validsettings.h"
 #include "window.h"
 
 using settings::Line;
@@ -47,9 +48,7 @@ const QString kMusic = QStringLiteral("musik.txt");
 const char* const kLanguageMissing = "Die Sprachdatei wurde nicht gefunden.";
 
 // A complete record naming german.lng, so that loading raises no message.
-const QStringList kOldSettings = {
-    "7", "3", "12", "1", "30", "32", "2",          "203", "205",   "1",
-    "4", "2", "0",  "1", "55", "0",  "german.lng", "1",   "65280", "C:\\Bilder\\feld.bmp"};
+const QStringList kOldSettings = validSettings();
 const QStringList kOldMusic = {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"};
 
 enum class Runner { Plain, Unprivileged, FileSizeLimit };

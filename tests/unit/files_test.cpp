@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -483,12 +486,59 @@ TEST(ListFiles, NothingMatchingGivesEmptyList) {
   EXPECT_TRUE(files::listFiles(empty.path(), u(".lng")).isEmpty());
 }
 
+// ---------------------------------------------------------------- in place
+
+// A folder that takes no new file, also for root: the immutable attribute.
+// Its files can still be written.
+class ImmutableFolder {
+ public:
+  explicit ImmutableFolder(const QString& folder)
+      : fd_(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    set_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
+           ioctl(fd_, FS_IOC_SETFLAGS, &(flags_ |= FS_IMMUTABLE_FL)) == 0;
+  }
+  ~ImmutableFolder() {
+    if (set_) {
+      flags_ &= ~FS_IMMUTABLE_FL;
+      ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+    }
+    if (fd_ >= 0) close(fd_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  int fd_;
+  int flags_ = 0;
+  bool set_ = false;
+};
+
+// Where the folder takes no new file, the file itself is written: shorter
+// and longer contents replace the old bytes exactly, with nothing beside.
+TEST(WriteInPlace, ReplacesTheFileItselfWhereTheFolderTakesNoNewFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("Settings.game"), QByteArray(5000, 'x'));
+  ImmutableFolder immutable(dir.path());
+  if (!immutable.set()) GTEST_SKIP() << "no immutable attribute on this file system";
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("kurz")})), std::nullopt);
+  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("kurz\r\n"));
+  const QStringList longer(3000, u("länger"));
+  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), longer)), std::nullopt);
+  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("l\xE4nger\r\n").repeated(3000));
+  EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
+  // A file that is not there cannot be made.
+  const auto reason = reasonOf(files::writeLines(dir.path(), u("neu.game"), {u("x")}));
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
+}
+
 // ---------------------------------------------------------------- partial write
 
 struct PartWayCase {
   const char* label;
-  rlim_t limit;  // bytes a file may grow to
-  int newLines;  // lines of about 40 bytes written over the old file
+  rlim_t limit;          // bytes a file may grow to
+  int newLines;          // lines of about 40 bytes written over the old file
+  bool inPlace = false;  // the folder takes no new file: the file is written in place
 };
 
 void PrintTo(const PartWayCase& c, std::ostream* os) { *os << c.label; }
@@ -514,6 +564,11 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
   const auto encoded = files::encodeLines(lines);
   ASSERT_TRUE(encoded.has_value());
   ASSERT_GT(static_cast<rlim_t>(encoded->size()), c.limit);
+  std::optional<ImmutableFolder> immutable;
+  if (c.inPlace) {
+    immutable.emplace(dir.path());
+    if (!immutable->set()) GTEST_SKIP() << "no immutable attribute on this file system";
+  }
 
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -524,11 +579,11 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{c.limit, c.limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
-    const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), lines));
-    if (!reason) _exit(1);
-    const QByteArray text = reason->toUtf8();
+    const files::Result<> written = files::writeLines(dir.path(), u("settings.game"), lines);
+    if (written) _exit(1);
+    const QByteArray text = messages::saveFailed(written.error()).toUtf8();
     if (write(fds[1], text.constData(), text.size()) != text.size()) _exit(4);
-    _exit(reason->isEmpty() ? 2 : 0);
+    _exit(messages::describe(written.error()).isEmpty() ? 2 : 0);
   }
   close(fds[1]);
   QByteArray reason;
@@ -540,6 +595,8 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
   ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: empty reason, 3/4: set-up";
   EXPECT_FALSE(reason.isEmpty());
+  EXPECT_TRUE(reason.contains("Die bisherige Datei ist unver\xC3\xA4ndert geblieben."))
+      << reason.constData();
   RecordProperty("reason", reason.toStdString());
   EXPECT_EQ(readBytes(dir.filePath("Settings.game")), old);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
@@ -547,7 +604,9 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(WriteLines, PartWayWriteTest,
                          testing::Values(PartWayCase{"within_write_buffer", 1024, 60},
-                                         PartWayCase{"beyond_write_buffer", 64 * 1024, 20000}),
+                                         PartWayCase{"beyond_write_buffer", 64 * 1024, 20000},
+                                         PartWayCase{"in_place", 1024, 60, true},
+                                         PartWayCase{"in_place_large", 64 * 1024, 20000, true}),
                          [](const testing::TestParamInfo<PartWayCase>& tested) {
                            return std::string(tested.param.label);
                          });

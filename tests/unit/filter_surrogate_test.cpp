@@ -25,9 +25,9 @@ struct SurrogateCase {
 
 void PrintTo(const SurrogateCase& c, std::ostream* os) { *os << c.name; }
 
-const QString high(QChar(0xD83C));
-const QString low(QChar(0xDFB5));
-const QString replacement(QChar(QChar::ReplacementCharacter));
+const QString high{QChar(0xD83C)};
+const QString low{QChar(0xDFB5)};
+const QString replacement{QChar(QChar::ReplacementCharacter)};
 const QString music = QStringLiteral("Musik");
 
 class FilterSurrogateTest : public testing::TestWithParam<SurrogateCase> {};

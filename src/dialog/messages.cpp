@@ -101,7 +101,8 @@ QString describe(const files::FileError& error) {
       return withCause(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."),
                        error.cause);
     case Kind::CannotCommit:
-      return withCause(QStringLiteral("Die Datei konnte nicht gespeichert werden."), error.cause);
+      return withCause(QStringLiteral("Die neue Datei konnte die bisherige nicht ersetzen."),
+                       error.cause);
     case Kind::CannotReserve:
       return withCause(
           QStringLiteral("Der Platz für den neuen Inhalt konnte nicht reserviert werden."),

@@ -29,8 +29,8 @@ struct FileError {
     FolderMissing,
     FolderIsFile,
     CannotOpenForWriting,
-    WriteIncomplete,
-    CannotCommit,
+    WriteIncomplete,         // the new content (or, in place, the file) stopped part-way
+    CannotCommit,            // the new file could not take the old one's place
     CannotReserve,           // written in place: no room for the new content
     TooLargeToWriteInPlace,  // written in place: the old bytes cannot be kept to put back
     // The program's own folder

@@ -4,6 +4,7 @@
 #include "dialog/controls/dialogservice.h"
 #include "dialog/form1.h"
 #include "dialog/messages.h"
+#include "dialog/qttranslations.h"
 #include "files/ownfolder.h"
 
 #ifdef TAVORIN_STARTUP_PROBE
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Before any window: Qt's buttons of the first message speak the language too.
+  const auto qtTranslations = installQtTranslations(QLocale::system());
   // The daten beside the program or none: never the current folder's.
   const files::Result<QString> folder = files::ownProgramFolder();
   if (!folder) {

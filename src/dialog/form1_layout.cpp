@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "dialog/controls/literaltext.h"
 #include "dialog/form1.h"
 #include "settings/keytable.h"
 #include "settings/resolutionlist.h"
@@ -314,6 +315,7 @@ void Form1::createControls() {
   dialogFont.setPointSize(8);
   setFont(dialogFont);
 
+  auto* toolTips = new LiteralToolTips(this);
   std::vector<std::pair<int, QWidget*>> tabOrder;
   for (const ControlRow& row : kControls) {
     QWidget* control = row.member.create();
@@ -335,6 +337,7 @@ void Form1::createControls() {
     applyLook(control, row.look);
     if (*row.text) setCaption(row, control, QString::fromUtf8(row.text));
     if (*row.toolTip) control->setToolTip(QString::fromUtf8(row.toolTip));
+    control->installEventFilter(toolTips);
     applyStart(control, row.start);
     if (row.entries) row.entries(static_cast<ComboBox*>(control));
     row.member.keep(*this, control);
@@ -373,7 +376,7 @@ void Form1::bindTexts() {
       setCaption(*row, control, caption.join(QLatin1Char(' ')));
     }
   }
-  setWindowTitle(heading->text());
+  setWindowTitle(literalTitle(heading->text()));
 }
 
 void Form1::bindToolTips() {

@@ -1,0 +1,116 @@
+// Texts from a language file are shown as written: in tool tips, captions,
+// message boxes and titles, a key name such as "<A>" stays on screen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QWindow>
+
+#include "dialog/controls/dialogservice.h"
+#include "windowfixture.h"
+
+namespace {
+
+// What a label puts on screen, decided as QLabel decides it.
+QString shownBy(const QLabel* label) {
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+  if (!rich) return label->text();
+  QTextDocument document;
+  document.setHtml(label->text());
+  return document.toPlainText();
+}
+
+// The tool tip on screen, if one is shown.
+const QLabel* shownToolTip() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) return static_cast<const QLabel*>(w);
+  return nullptr;
+}
+
+struct TextCase {
+  const char* name;
+  QString text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+const TextCase kTexts[] = {
+    {"KeyName", QStringLiteral("<A>")},
+    {"KeyNameFirst", QStringLiteral("<A> drücken, um einen Titel hinzuzufügen")},
+    {"Tags", QStringLiteral("<b>fett</b> und <i>schräg</i>")},
+    {"Entity", QStringLiteral("&lt;A&gt; heißt <A>")},
+    {"Blanks", QStringLiteral("<Strg>   +   <A>")},
+    {"Plain", QStringLiteral("Fügt der Liste einen neuen Beitrag hinzu.")},
+};
+
+// Tool tip line of cmdhinzufügen, caption lines of the window title.
+constexpr int kAddToolTipLine = 133;
+constexpr int kTitleFirstLine = 2;
+constexpr int kTitleSecondLine = 3;
+
+class LiteralText : public WindowTest, public testing::WithParamInterface<TextCase> {
+ protected:
+  // A window on german.lng with one line replaced.
+  Form1& openWithLine(int line, const QString& text) {
+    QStringList lines = folder.lines("german.lng");
+    lines[line - 1] = text;
+    folder.write("german.lng", lines);
+    writeSettings(validSettings());
+    Form1& f = open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    return f;
+  }
+};
+
+TEST_P(LiteralText, ToolTipShowsTheLineAsWritten) {
+  const QString& text = GetParam().text;
+  Form1& f = openWithLine(kAddToolTipLine, text);
+  f.SSTab->setCurrentPage(3);
+  QWidget* button = f.cmdhinzufügen;
+  ASSERT_EQ(button->toolTip(), text);
+  const QPoint at = button->rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+  QApplication::sendEvent(button, &help);
+  const QLabel* tip = shownToolTip();
+  ASSERT_TRUE(tip) << "no tool tip shown";
+  EXPECT_EQ(shownBy(tip), text);
+  QToolTip::hideText();
+}
+
+TEST_P(LiteralText, WindowTitleAndHeadingShowTheLinesAsWritten) {
+  const QString& text = GetParam().text;
+  Form1& f = openWithLine(kTitleFirstLine, text + QStringLiteral(" [*]"));
+  const QString expected =
+      text + QStringLiteral(" [*] ") + folder.lines("german.lng")[kTitleSecondLine - 1];
+  EXPECT_EQ(shownBy(f.heading), expected);
+  EXPECT_EQ(f.windowHandle()->title(), expected);
+}
+
+TEST_P(LiteralText, MessageBoxShowsTextAndTitleAsWritten) {
+  const QString& text = GetParam().text;
+  const QString title = text + QStringLiteral(" [*]");
+  const auto box = QtDialogService::criticalBox(nullptr, title, text);
+  box->show();
+  const auto* label = box->findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(shownBy(label), text);
+  EXPECT_EQ(box->windowHandle()->title(), title);
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  ASSERT_EQ(box->buttons().size(), 1);
+  EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LiteralText, testing::ValuesIn(kTexts),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

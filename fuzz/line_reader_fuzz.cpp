@@ -1,8 +1,11 @@
 // The Windows-1252 line reader and writer: any bytes read as lines and written
-// back give the same bytes, except that every line then ends in CR LF.
+// back give the same bytes, except that every line then ends in CR LF; and
+// the reader of files, which takes a file's lines a few at a time, splits
+// them as the bytes split.
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
+#include "programfolder.h"
 
 namespace {
 
@@ -16,6 +19,30 @@ QByteArray withCrLfEnds(const QByteArray& bytes) {
   }
   if (!bytes.isEmpty() && !bytes.endsWith('\n')) result += "\r\n";
   return result;
+}
+
+// One folder for the whole run; each input replaces the file.
+ProgramFolder& folder() {
+  static ProgramFolder programFolder(false);
+  return programFolder;
+}
+
+// The file's lines as the program reads them: first a batch of most lines,
+// then the rest one at a time.
+QStringList readFromFile(const QByteArray& bytes, qsizetype most) {
+  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
+  files::Result<files::LineReader> reader =
+      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  FUZZ_CHECK(reader.ok());
+  const files::Result<QStringList> first = reader.value().lines(most);
+  FUZZ_CHECK(first.ok() && first.value().size() <= most);
+  QStringList lines = first.value();
+  for (;;) {
+    const files::Result<std::optional<QString>> line = reader.value().next();
+    FUZZ_CHECK(line.ok());
+    if (!line.value()) return lines;
+    lines.append(*line.value());
+  }
 }
 
 }  // namespace
@@ -38,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Written once, the file reads and writes back byte for byte.
   FUZZ_CHECK(files::decodeLines(*written) == lines);
+
+  // Inputs stay far below the longest line a file may have, so every one reads.
+  FUZZ_CHECK(readFromFile(bytes, qsizetype(size % 5)) == lines);
   return 0;
 }

@@ -2,11 +2,64 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
-#include "files/textfile.h"
+namespace {
+
+// Windows-1252 where it is not Latin-1: the bytes 0x80 to 0x9F (0 where the
+// code page leaves a byte unassigned). Written out here rather than taken
+// from the program's own conversion, so that the fixtures and the files read
+// back are the bytes the game sees.
+constexpr char16_t kHighBytes[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+QString decode(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    const char16_t high = byte >= 0x80 && byte < 0xA0 ? kHighBytes[byte - 0x80] : 0;
+    text.append(QChar(high ? high : char16_t(byte)));
+  }
+  return text;
+}
+
+QByteArray encode(const QString& text) {
+  QByteArray bytes;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const char16_t* high = std::find(std::begin(kHighBytes), std::end(kHighBytes), u);
+    if (u != 0 && high != std::end(kHighBytes))
+      bytes.append(char(0x80 + (high - std::begin(kHighBytes))));
+    else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+      bytes.append(char(u));
+    else
+      throw std::runtime_error("fixture text not in Windows-1252");
+  }
+  return bytes;
+}
+
+}  // namespace
 
 QString shippedDaten() { return QStringLiteral(TAVORIN_SHIPPED_DATEN); }
+
+QStringList shippedLanguage(const QString& name) {
+  QFile file(QDir(shippedDaten()).filePath(name));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no such shipped language file");
+  return linesOf(file.readAll());
+}
+
+QStringList linesOf(const QByteArray& bytes) {
+  QStringList lines = decode(bytes).split(u'\n');
+  if (lines.last().isEmpty()) lines.removeLast();  // the last line's end
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
 
 ProgramFolder::ProgramFolder(bool withLanguages, const QString& nameTemplate)
     : dir_(nameTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/tavorin-XXXXXX")
@@ -23,9 +76,9 @@ QString ProgramFolder::daten() const { return QDir(dir_.path()).filePath(QString
 QString ProgramFolder::datenFile(const QString& name) const { return QDir(daten()).filePath(name); }
 
 void ProgramFolder::write(const QString& name, const QStringList& lines) const {
-  const auto encoded = files::encodeLines(lines);
-  if (!encoded) throw std::runtime_error("fixture text not in Windows-1252");
-  writeBytes(name, *encoded);
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += encode(line) + "\r\n";
+  writeBytes(name, bytes);
 }
 
 void ProgramFolder::writeBytes(const QString& name, const QByteArray& bytes) const {
@@ -40,9 +93,7 @@ QByteArray ProgramFolder::bytes(const QString& name) const {
   return file.readAll();
 }
 
-QStringList ProgramFolder::lines(const QString& name) const {
-  return files::decodeLines(bytes(name));
-}
+QStringList ProgramFolder::lines(const QString& name) const { return linesOf(bytes(name)); }
 
 bool ProgramFolder::exists(const QString& name) const { return QFile::exists(datenFile(name)); }
 

@@ -19,7 +19,7 @@ class ProgramFolder {
   QString daten() const;
   QString datenFile(const QString& name) const;
 
-  // Writes daten/name: lines in Windows-1252 with CR LF, or raw bytes.
+  // Writes daten/name: lines in Windows-1252, each ended by CR LF, or raw bytes.
   void write(const QString& name, const QStringList& lines) const;
   void writeBytes(const QString& name, const QByteArray& bytes) const;
   QByteArray bytes(const QString& name) const;
@@ -36,8 +36,13 @@ class ProgramFolder {
   QTemporaryDir dir_;
 };
 
-// The shipped language files' folder.
+// The shipped language files' folder, and the lines of one of its files.
 QString shippedDaten();
+QStringList shippedLanguage(const QString& name);
+
+// Windows-1252 bytes as lines: CR LF or a bare LF ends a line, and the last
+// line may have no end.
+QStringList linesOf(const QByteArray& bytes);
 
 // Writes an executable shell script; false when it cannot be written.
 bool writeScript(const QString& path, const QString& body);

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include "dialog/form1.h"
-#include "files/textfile.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
@@ -51,10 +50,7 @@ int checkedOption(const Form1& form) {
 }
 
 // The line of a shipped language file.
-QString shippedLine(const QString& file, int line) {
-  const files::Result<QStringList> read = files::readLines(shippedDaten(), file);
-  return read && line <= read.value().size() ? read.value()[line - 1] : QString();
-}
+QString shippedLine(const QString& file, int line) { return shippedLanguage(file).value(line - 1); }
 
 // ------------------------------------------------------- choices by option
 

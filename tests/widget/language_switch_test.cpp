@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QSignalSpy>
 
-#include "files/textfile.h"
 #include "language_fixture.h"
 #include "settings/settingsrecord.h"
 
@@ -36,9 +35,8 @@ TEST_F(LanguageSwitch, ChoosingAnotherLanguageSavesOnceThenLoadsOnce) {
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
   EXPECT_EQ(f.txtgeschw->Text(), "15") << "the saved values, shown in the new language";
   EXPECT_EQ(f.chkextras->Value(), 0);
-  const files::Result<QStringList> english = files::readLines(shippedDaten(), "english.lng");
-  ASSERT_TRUE(english.ok());
-  expectBoundTo(f, [&](int k) { return english.value().value(k - 1); });
+  const QStringList english = shippedLanguage("english.lng");
+  expectBoundTo(f, [&](int k) { return english.value(k - 1); });
   expectHeldPositionsOfRecord(f);
 }
 

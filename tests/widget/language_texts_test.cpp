@@ -3,7 +3,6 @@
 
 #include <QDir>
 
-#include "files/textfile.h"
 #include "language_fixture.h"
 #include "listfacts.h"
 #include "settings/settingsrecord.h"
@@ -22,9 +21,7 @@ TEST_F(LanguageTexts, EveryShippedFileFillsEveryBoundText) {
   ASSERT_TRUE(shipped.contains("english.lng"));
   for (const QString& name : shipped) {
     SCOPED_TRACE(name.toStdString());
-    const files::Result<QStringList> read = files::readLines(shippedDaten(), name);
-    ASSERT_TRUE(read.ok());
-    const QStringList& file = read.value();
+    const QStringList file = shippedLanguage(name);
     ASSERT_GE(file.size(), 137);
     const auto line = [&](int k) { return file.value(k - 1); };
     dialogs.calls.clear();

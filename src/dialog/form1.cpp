@@ -1,13 +1,12 @@
 #include "dialog/form1.h"
 
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 
+#include "dialog/controls/colour.h"
 #include "dialog/messages.h"
 #include "language/languagelines.h"
 #include "launch/launch.h"

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "dialog/controls/checkbox.h"
-#include "dialog/controls/colour.h"
 #include "dialog/controls/combobox.h"
 #include "dialog/controls/commondialog.h"
 #include "dialog/controls/dialogservice.h"

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "dialog/controls/colour.h"
 #include "dialog/controls/literaltext.h"
 #include "dialog/form1.h"
 #include "settings/keytable.h"

@@ -29,7 +29,6 @@ class DatenFolder {
 
   explicit DatenFolder(const QString& programFolder);
 
-  QString programFolder() const { return programFolder_; }
   // daten, whatever the case of its name (see the .cpp).
   QString path() const;
 

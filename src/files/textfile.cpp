@@ -152,8 +152,9 @@ struct LineReader::State {
   QString path;
   QStringDecoder decoder{kCodePage, QStringConverter::Flag::Stateless};
   QByteArray buffer;
-  qsizetype start = 0;  // of the next line in buffer
-  bool atEnd = false;   // nothing more to read from the file
+  qsizetype start = 0;    // of the next line in buffer
+  qsizetype scanned = 0;  // buffer up to here holds no line feed past start
+  bool atEnd = false;     // nothing more to read from the file
 
   QString decode(QByteArrayView bytes) { return decoder.decode(bytes); }
 };
@@ -174,16 +175,20 @@ Result<LineReader> LineReader::open(const QString& folder, const QString& name) 
   auto state = std::make_unique<State>();
   state->path = path;
   state->file.setFileName(QDir(folder).filePath(stored));
-  if (!state->file.open(QIODevice::ReadOnly))
+  // Unbuffered: the reader keeps its own buffer, sized to what is read.
+  if (!state->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     return FileError{FileError::Kind::CannotOpen, path, state->file.errorString()};
   return LineReader(std::move(state));
 }
 
 Result<std::optional<QString>> LineReader::next() {
-  constexpr qint64 kChunk = 64 * 1024;
+  // Small first, as most files are read for a line or a few; then at least
+  // what the buffer holds, so that a long line costs a few reads, not many.
+  constexpr qsizetype kFirstChunk = 4 * 1024;
   State& d = *d_;
   for (;;) {
-    const qsizetype lf = d.buffer.indexOf('\n', d.start);
+    const qsizetype lf = d.buffer.indexOf('\n', d.scanned);
+    d.scanned = lf >= 0 ? lf : d.buffer.size();
     if (lf >= 0 || d.atEnd) {
       if (lf < 0 && d.start == d.buffer.size()) return std::optional<QString>();
       qsizetype end = lf >= 0 ? lf : d.buffer.size();
@@ -192,15 +197,19 @@ Result<std::optional<QString>> LineReader::next() {
       if (end - d.start > kLongestLine) break;
       const QByteArrayView line(d.buffer.constData() + d.start, end - d.start);
       d.start = lf >= 0 ? lf + 1 : d.buffer.size();
+      d.scanned = d.start;
       return std::optional<QString>(d.decode(line));
     }
     // One more byte for the CR before the line feed.
     if (d.buffer.size() - d.start > kLongestLine + 1) break;
     d.buffer.remove(0, d.start);
+    d.scanned -= d.start;
     d.start = 0;
     const qsizetype had = d.buffer.size();
-    d.buffer.resize(had + kChunk);
-    const qint64 n = d.file.read(d.buffer.data() + had, kChunk);
+    // No further than the longest line needs to be seen whole.
+    const qsizetype want = qMax(kFirstChunk, qMin(had, kLongestLine + 2 - had));
+    d.buffer.resize(had + want);
+    const qint64 n = d.file.read(d.buffer.data() + had, want);
     d.buffer.resize(had + qMax<qint64>(n, 0));
     if (n < 0) return FileError{FileError::Kind::CannotRead, d.path, d.file.errorString()};
     if (n == 0) d.atEnd = true;

@@ -175,6 +175,33 @@ TEST(BoundedRead, ALineLongerThanOneMiBMakesTheFileUnreadable) {
   EXPECT_EQ(atLimit.value()[0].size(), 1024 * 1024);
 }
 
+// The reader takes the file in reads of growing size: a line end, or the CR
+// of one, may fall on any border between two reads, and a long line spans
+// many of them.
+TEST(BoundedRead, LinesAcrossReadBordersComeBackWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QByteArray bytes;
+  QStringList want;
+  const qsizetype lengths[] = {4094, 0, 4095, 1, 4096, 8190, 3, 700000, 0, 12345, 1024 * 1024, 5};
+  int n = 0;
+  for (const qsizetype length : lengths) {
+    const char fill = char('a' + n++ % 26);
+    bytes += QByteArray(length, fill);
+    // Alternate CR LF and a bare LF, so that either sits on some border.
+    bytes += n % 2 ? "\r\n" : "\n";
+    want.append(QString(length, QLatin1Char(fill)));
+  }
+  bytes += "letzte";
+  want.append(u("letzte"));
+  writeBytes(dir.filePath("f.txt"), bytes);
+  const files::Result<QStringList> read = files::readLines(dir.path(), u("f.txt"));
+  ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
+  ASSERT_EQ(read.value().size(), want.size());
+  for (qsizetype i = 0; i < want.size(); ++i)
+    EXPECT_EQ(read.value()[i], want[i]) << "line " << i + 1 << " of length " << want[i].size();
+}
+
 TEST(BoundedRead, ThirtyTwoGigabyteSparseFileCostsNoMoreThanASmallOne) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -6,12 +6,16 @@
 #include "dialog/messages.h"
 #include "dialog/qttranslations.h"
 #include "files/ownfolder.h"
+#include "files/savefile.h"
 
 #ifdef TAVORIN_STARTUP_PROBE
 #include "exit_when_shown.h"
 #endif
 
 int main(int argc, char** argv) {
+  // Else a save past the file size limit ends the program before it can
+  // restore a file written in place.
+  files::failWritesPastSizeLimit();
   QApplication app(argc, argv);
   // Before any window: Qt's buttons of the first message speak the language too.
   const auto qtTranslations = installQtTranslations(QLocale::system());

@@ -1,6 +1,7 @@
 #include "files/savefile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,5 +263,7 @@ Result<> writeFiles(const QString& folder, const QList<FileContent>& files) {
 Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines) {
   return writeFiles(folder, {FileContent{name, lines}});
 }
+
+void failWritesPastSizeLimit() { signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace files

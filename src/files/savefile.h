@@ -33,4 +33,9 @@ Result<> writeFiles(const QString& folder, const QList<FileContent>& files);
 // One file saved as writeFiles saves several.
 Result<> writeLines(const QString& folder, const QString& name, const QStringList& lines);
 
+// For the whole process, before anything is saved: a write past the file
+// size limit (RLIMIT_FSIZE) fails with EFBIG instead of ending the process by
+// SIGXFSZ, so that a save can report it and, in place, put the old bytes back.
+void failWritesPastSizeLimit();
+
 }  // namespace files

@@ -1,5 +1,8 @@
 #include "e2e_support.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -136,6 +139,13 @@ bool RunningProgram::start() {
                                 QIODevice::Append);
   // The pointer out of the way, so that no tool tip opens a window of its own.
   xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+  if (const rlim_t limit = fileSizeLimit_) {
+    process_.setChildProcessModifier([limit] {
+      signal(SIGXFSZ, SIG_DFL);
+      const rlimit bound{limit, limit};
+      if (setrlimit(RLIMIT_FSIZE, &bound) != 0) _exit(90);
+    });
+  }
   process_.start(executable_, {});
   if (!process_.waitForStarted(kEndTimeoutMs)) return false;
   pid_ = process_.processId();

@@ -6,6 +6,7 @@
 // of blocking the run.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QPoint>
 #include <QProcess>
@@ -65,6 +66,9 @@ class RunningProgram {
   // first on its PATH.
   void setWorkingDirectory(const QString& folder) { workingDirectory_ = folder; }
   void prependToPath(const QString& folder) { pathFirst_ = folder; }
+  // Before start: RLIMIT_FSIZE of the program, with SIGXFSZ at its default
+  // action, as a shell would start it under `ulimit -f`.
+  void setFileSizeLimit(rlim_t bytes) { fileSizeLimit_ = bytes; }
 
   bool start();
   qint64 pid() const { return pid_; }
@@ -100,6 +104,7 @@ class RunningProgram {
   QString executable_;
   QString workingDirectory_;
   QString pathFirst_;
+  rlim_t fileSizeLimit_ = 0;
   QTemporaryDir logDir_;
   QProcess process_;
   qint64 pid_ = 0;

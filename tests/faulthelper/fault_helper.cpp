@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "dialog/form1.h"
+#include "files/savefile.h"
 #include "scripteddialogs.h"
 #include "window.h"
 
@@ -80,6 +81,8 @@ int saveWithoutEnd(Form1& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program itself does first; the tests leave SIGXFSZ at its default.
+  files::failWritesPastSizeLimit();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList args = app.arguments();

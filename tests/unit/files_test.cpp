@@ -603,7 +603,8 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     close(fds[0]);
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
+    files::failWritesPastSizeLimit();
     const rlimit limit{c.limit, c.limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
     const files::Result<> written = files::writeLines(dir.path(), u("settings.game"), lines);

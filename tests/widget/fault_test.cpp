@@ -128,8 +128,9 @@ HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit 
   const rlim_t fileSizeLimit = sizeLimit;
   process.setChildProcessModifier([fileSizeLimit, addressLimit] {
     if (fileSizeLimit != 0) {
-      // Ignored, so that the write fails with EFBIG instead of killing.
-      signal(SIGXFSZ, SIG_IGN);
+      // The default action, as from a shell: the program must make the
+      // write fail with EFBIG itself rather than be ended by SIGXFSZ.
+      signal(SIGXFSZ, SIG_DFL);
       const rlimit limit{fileSizeLimit, fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(90);
     }

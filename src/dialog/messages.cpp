@@ -76,6 +76,12 @@ QString describe(const files::FileError& error) {
     case Kind::LineTooLong:
       return QStringLiteral(
           "Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen.");
+    case Kind::ListTooLong:
+      return QStringLiteral(
+                 "Die Datei hat mehr als %1 Einträge oder mehr als %2 Zeichen; die Datei wird "
+                 "nicht gelesen.")
+          .arg(kMostMusicEntries)
+          .arg(kMostMusicCharacters);
     case Kind::LineBreakInLine:
       return QStringLiteral(
                  "Zeile %1 enthält einen Zeilenumbruch und ließe sich so nicht "

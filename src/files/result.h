@@ -20,6 +20,7 @@ struct FileError {
     CannotOpen,
     CannotRead,
     LineTooLong,  // longer than any line the file can hold
+    ListTooLong,  // musik.txt: more entries, or text, than any real list holds
     // Encoding
     LineBreakInLine,  // line: a line holds a line feed
     Unencodable,      // character: the first one Windows-1252 cannot hold

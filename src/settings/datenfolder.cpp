@@ -91,10 +91,19 @@ files::Result<MusicListRead> DatenFolder::readMusicList() const {
   // The count says how many paths follow; without one, every line is a path.
   const std::optional<int> count =
       countLine.value().isEmpty() ? 0 : settings::wholeNumber(countLine.value().first());
-  const files::Result<QStringList> paths =
-      reader.value().lines(count ? qMax(0, *count) : files::kAllLines);
-  if (!paths) return paths.error();
-  return parseMusicList(countLine.value() + paths.value());
+  const qsizetype wanted = count ? qMax(0, *count) : files::kAllLines;
+  QStringList paths;
+  qsizetype characters = 0;
+  while (paths.size() < wanted) {
+    const files::Result<std::optional<QString>> line = reader.value().next();
+    if (!line) return line.error();
+    if (!line.value()) break;
+    characters += line.value()->size();
+    if (paths.size() == kMostMusicEntries || characters > kMostMusicCharacters)
+      return files::FileError{files::FileError::Kind::ListTooLong, musicListPath()};
+    paths.append(*line.value());
+  }
+  return parseMusicList(countLine.value() + paths);
 }
 
 files::Result<> DatenFolder::save(const QStringList& musicEntries,

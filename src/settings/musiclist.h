@@ -18,6 +18,14 @@ struct MusicListRead {
   std::optional<MusicListProblem> problem;  // none when the file is as it should be
 };
 
+// A real list holds a few thousand titles at most, each a path of a few
+// dozen characters. The bound is on both: the entries bound a file of empty
+// lines, the characters one of long ones (a line may be 1 MiB), so that a
+// damaged file costs at most about 16 MiB to read. A longer list makes the
+// file unreadable, as a line too long does.
+inline constexpr qsizetype kMostMusicEntries = 65536;
+inline constexpr qsizetype kMostMusicCharacters = qsizetype(8) << 20;
+
 // The entries of the file's lines. A damaged file keeps every path that can
 // be read: with a count that is no number, every following line.
 MusicListRead parseMusicList(const QStringList& lines);

@@ -74,4 +74,65 @@ TEST(DatenFolderReads, MusicListItsCountAndThatManyPaths) {
                 .arg(folder.datenFile("musik.txt")));
 }
 
+// A music list longer than any real one: at most 65,536 entries and
+// 8,388,608 characters are read; past either bound the file is unreadable,
+// whatever its count says. Within them a count that is no number still
+// keeps every following line.
+struct LongListCase {
+  const char* label;
+  const char* count;
+  int lines;            // following the count
+  int lineLength;       // characters of each
+  int entries;          // read; -1: unreadable
+  const char* problem;  // the damage reported with them, or ""
+};
+
+void PrintTo(const LongListCase& c, std::ostream* os) { *os << c.label; }
+
+class LongMusicList : public testing::TestWithParam<LongListCase> {};
+
+TEST_P(LongMusicList, IsReadUpToItsBoundAndNoFurther) {
+  const LongListCase& c = GetParam();
+  ProgramFolder folder(false);
+  const DatenFolder daten(folder.path());
+  const QByteArray line = QByteArray(c.lineLength, 'm') + "\r\n";
+  folder.writeBytes("musik.txt", QByteArray(c.count) + "\r\n" + line.repeated(c.lines));
+  const files::Result<MusicListRead> read = daten.readMusicList();
+  if (c.entries < 0) {
+    ASSERT_FALSE(read.ok()) << read.value().entries.size() << " entries read";
+    EXPECT_EQ(messages::musicListUnreadable(read.error()),
+              QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\nDie Datei hat "
+                             "mehr als 65536 Einträge oder mehr als 8388608 Zeichen; die Datei "
+                             "wird nicht gelesen.")
+                  .arg(folder.datenFile("musik.txt")));
+    return;
+  }
+  ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
+  EXPECT_EQ(read.value().entries.size(), c.entries);
+  EXPECT_EQ(read.value().entries.value(c.entries - 1), QString(c.lineLength, QLatin1Char('m')));
+  const QString problem = read.value().problem ? messages::musicListDamaged(daten.musicListPath(),
+                                                                            *read.value().problem)
+                                               : QString();
+  EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+  EXPECT_EQ(problem.isEmpty(), *c.problem == 0) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatenFolderReads, LongMusicList,
+    testing::Values(LongListCase{"no_count_at_the_entry_bound", "Musik", 65536, 0, 65536,
+                                 "Die erste Zeile enthält keine Anzahl der Einträge."},
+                    LongListCase{"no_count_past_the_entry_bound", "Musik", 65537, 0, -1, ""},
+                    LongListCase{"huge_count_past_the_entry_bound", "999999999", 65537, 5, -1, ""},
+                    LongListCase{"huge_count_within_the_bound", "999999999", 3, 5, 3,
+                                 "Die Datei nennt 999999999 Einträge, enthält aber nur 3."},
+                    LongListCase{"count_within_the_bound_stops_there", "2", 100000, 5, 2, ""},
+                    // 8 lines of 1 MiB are 8,388,608 characters: the bound itself.
+                    LongListCase{"long_lines_at_the_character_bound", "Musik", 8, 1024 * 1024, 8,
+                                 "Die erste Zeile enthält keine Anzahl der Einträge."},
+                    LongListCase{"long_lines_past_the_character_bound", "9", 9, 1024 * 1024, -1,
+                                 ""}),
+    [](const testing::TestParamInfo<LongListCase>& tested) {
+      return std::string(tested.param.label);
+    });
+
 }  // namespace

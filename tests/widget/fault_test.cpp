@@ -466,13 +466,17 @@ struct HugeFileCase {
   const char* label;
   const char* file;          // made a 32 GB hole in daten
   QStringList loadMessages;  // as in FaultCase
+  // Instead of the hole: this line, then 20 MiB of repeat.
+  const char* firstLine = nullptr;
+  const char* repeat = nullptr;
 };
 
 void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.label; }
 
 class HugeFile : public testing::TestWithParam<HugeFileCase> {};
 
-// A 32 GB sparse file anywhere in daten costs what a small file costs: the
+// A 32 GB sparse file anywhere in daten, or a music list of millions of
+// short lines, costs what a small file costs: the
 // window is loaded as fast and in as little memory as with the shipped
 // files, says what it could not read, and saves.
 TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
@@ -490,9 +494,17 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   ProgramFolder folder;
   prepare(folder);
   {
-    QFile hole(folder.datenFile(QString::fromUtf8(c.file)));
-    ASSERT_TRUE(hole.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    if (!hole.resize(32LL << 30)) GTEST_SKIP() << "no sparse files on this file system";
+    QFile huge(folder.datenFile(QString::fromUtf8(c.file)));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (c.repeat) {
+      // Written a block at a time: the helper's peak memory counts this
+      // process's too, from before it was started.
+      const QByteArray block = QByteArray(c.repeat).repeated(64 * 1024 / qstrlen(c.repeat));
+      ASSERT_GT(huge.write(QByteArray(c.firstLine) + "\r\n"), 0);
+      for (int i = 0; i < 20 * 16; ++i) ASSERT_EQ(huge.write(block), block.size());
+    } else if (!huge.resize(32LL << 30)) {
+      GTEST_SKIP() << "no sparse files on this file system";
+    }
   }
   const HelperResult run =
       runHelper({folder.path(), "B", "apply"}, Runner::Plain, 0, kAddressLimit);
@@ -529,6 +541,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Unreadable, it is passed over like a missing one: no language is named.
         HugeFileCase{"settings_game", "settings.game", {kLanguageMissing}},
         HugeFileCase{"musik_txt", "musik.txt", {"musik.txt"}},
+        // Lines short enough to be read, but far more than any list holds.
+        HugeFileCase{
+            "musik_txt_empty_lines_without_count", "musik.txt", {"musik.txt"}, "Musik", "\r\n"},
+        HugeFileCase{"musik_txt_short_lines_huge_count",
+                     "musik.txt",
+                     {"musik.txt"},
+                     "999999999",
+                     "a.mp3\r\n"},
         HugeFileCase{"language_file_not_chosen", "riesig.lng", {}},
         HugeFileCase{"chosen_language_file", "german.lng", {"german.lng"}}),
     [](const testing::TestParamInfo<HugeFileCase>& tested) {

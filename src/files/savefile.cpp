@@ -128,23 +128,20 @@ Result<PendingFile> PendingFile::prepare(const QString& folder, const QString& n
   s->folder = QFileInfo(s->target).absolutePath();
   s->bytes = bytes;
 
-  // Unnamed until it replaces the old file, so that a process killed before
-  // leaves nothing behind.
-  int fd = retrying([&] {
-    return open(nativePath(s->folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  });
-  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    do {
-      s->spare = spareName(s->folder, info.fileName());
-      fd = retrying([&] {
-        return open(nativePath(s->spare).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    0666);
-      });
-    } while (fd < 0 && errno == EEXIST);
-    if (fd < 0) s->spare.clear();
-  }
+  // Named from the start, so that replacing it is a rename alone: nothing
+  // then can fail for want of room between the first file and the second.
+  // A process killed before may leave it behind; hidden, the listing and
+  // every read pass it over.
+  int fd;
+  do {
+    s->spare = spareName(s->folder, info.fileName());
+    fd = retrying([&] {
+      return open(nativePath(s->spare).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
+  } while (fd < 0 && errno == EEXIST);
   if (fd < 0) {
     const int code = errno;
+    s->spare.clear();
     // The folder takes no new file: write the file itself, if it is there.
     if (exists && (code == EACCES || code == EPERM || code == EROFS))
       return prepareInPlace(std::move(s));
@@ -188,20 +185,6 @@ Result<PendingFile> PendingFile::prepareInPlace(std::unique_ptr<State> s) {
 Result<> PendingFile::replace() {
   if (d_->inPlace) return replaceInPlace();
   State& d = *d_;
-  if (d.spare.isEmpty()) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(d.fd);
-    int linked;
-    do {
-      d.spare = spareName(d.folder, QFileInfo(d.target).fileName());
-      linked = linkat(AT_FDCWD, self.constData(), AT_FDCWD, nativePath(d.spare).constData(),
-                      AT_SYMLINK_FOLLOW);
-    } while (linked != 0 && errno == EEXIST);
-    if (linked != 0) {
-      const int code = errno;
-      d.spare.clear();
-      return failure(Kind::CannotCommit, code);
-    }
-  }
   if (rename(nativePath(d.spare).constData(), nativePath(d.target).constData()) != 0)
     return failure(Kind::CannotCommit, errno);
   d.replaced = true;

@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -295,6 +297,38 @@ TEST(WriteLines, ReplacesLongerOldContentWhole) {
   ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("a.txt"), {u("kurz")})), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
   EXPECT_EQ(entries(dir.path()), QStringList{u("a.txt")});
+}
+
+// A save needs nothing of /proc (a container or chroot may lack it): with
+// an empty /proc mounted over it in a child, both files are replaced.
+TEST(WriteLines, SavesWithoutProc) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  writeBytes(dir.filePath("musik.txt"), "1\r\nalt.mp3\r\n");
+  writeBytes(dir.filePath("settings.game"), "alt\r\n");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+        mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
+      _exit(77);
+    if (QFile::exists(u("/proc/self/fd"))) _exit(78);
+    const files::Result<> written = files::writeFiles(
+        dir.path(), {{u("musik.txt"), {u("1"), u("neu.mp3")}}, {u("settings.game"), {u("neu")}}});
+    if (!written) {
+      const QByteArray text = messages::saveFailed(written.error()).toUtf8();
+      (void)!write(2, text.constData(), text.size());
+    }
+    _exit(written ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot mount over /proc here";
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: the save failed, 78: /proc still there";
+  EXPECT_EQ(readBytes(dir.filePath("musik.txt")), QByteArray("1\r\nneu.mp3\r\n"));
+  EXPECT_EQ(readBytes(dir.filePath("settings.game")), QByteArray("neu\r\n"));
+  EXPECT_EQ(entries(dir.path()), (QStringList{u("musik.txt"), u("settings.game")}));
 }
 
 TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {

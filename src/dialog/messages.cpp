@@ -121,6 +121,9 @@ QString describe(const files::FileError& error) {
       return withCause(QStringLiteral("Der Name des Ordners ist in der Zeichenkodierung des "
                                       "Systems nicht gültig."),
                        error.cause);
+    case Kind::ProgramPathUnknown:
+      // The system's own cause ("no such file") would only mislead here.
+      return QStringLiteral("Das System hat nicht mitgeteilt, wo das Programm liegt.");
     case Kind::CannotEnterFolder:
       return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
     case Kind::ProgramMissing:
@@ -191,10 +194,15 @@ QString saveFailed(const files::FileError& error) {
 }
 
 QString programFolderUnnamed(const files::FileError& error) {
+  const QString folder =
+      error.kind == Kind::ProgramPathUnknown
+          ? QStringLiteral("Der Ordner des Programms kann nicht bestimmt werden.")
+          : QStringLiteral("Der Ordner des Programms „%1“ kann nicht genau benannt werden.")
+                .arg(native(error.path));
   return QStringLiteral(
-             "Der Ordner des Programms „%1“ kann nicht genau benannt werden.\n%2\n"
-             "Das Programm wird beendet, ohne Einstellungen zu lesen oder zu speichern.")
-      .arg(native(error.path), describe(error));
+             "%1\n%2\nDas Programm wird beendet, ohne Einstellungen zu lesen oder zu "
+             "speichern.")
+      .arg(folder, describe(error));
 }
 
 QString gameNotStarted(const files::FileError& error) {

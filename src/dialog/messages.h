@@ -26,7 +26,7 @@ QString saveFailed(const files::FileError& error);
 
 QString gameNotStarted(const files::FileError& error);
 
-// The program's own folder has a name that cannot be named exactly.
+// The program's own folder cannot be named exactly, or is not known at all.
 QString programFolderUnnamed(const files::FileError& error);
 
 }  // namespace messages

@@ -22,8 +22,9 @@ Result<QString> ownProgramFolder() {
   QByteArray path(4096, Qt::Uninitialized);
   for (;;) {
     const ssize_t n = readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    // Without /proc (a chroot, a bare container) there is no path to go by.
     if (n < 0)
-      return FileError{FileError::Kind::FolderNotNameable, QString(), qt_error_string(errno)};
+      return FileError{FileError::Kind::ProgramPathUnknown, QString(), qt_error_string(errno)};
     if (n < path.size()) {
       path.truncate(n);
       return folderOfExecutable(path);

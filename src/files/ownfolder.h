@@ -15,7 +15,8 @@ namespace files {
 // The failure's path shows the name as well as it can be shown.
 Result<QString> folderOfExecutable(const QByteArray& executablePath);
 
-// The folder of this process's own executable, as the system names it.
+// The folder of this process's own executable, as the system names it; a
+// failure (no path) when the system does not say where that is.
 Result<QString> ownProgramFolder();
 
 }  // namespace files

@@ -35,7 +35,8 @@ struct FileError {
     CannotReserve,           // written in place: no room for the new content
     TooLargeToWriteInPlace,  // written in place: the old bytes cannot be kept to put back
     // The program's own folder
-    FolderNotNameable,  // its name is not valid in the system's encoding
+    FolderNotNameable,   // its name is not valid in the system's encoding
+    ProgramPathUnknown,  // the system did not say where the program is
     // Starting a program
     CannotEnterFolder,
     ProgramMissing,

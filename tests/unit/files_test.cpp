@@ -1,10 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +17,7 @@
 #include "dialog/messages.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
+#include "inchild.h"
 
 namespace {
 
@@ -306,26 +305,17 @@ TEST(WriteLines, SavesWithoutProc) {
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("musik.txt"), "1\r\nalt.mp3\r\n");
   writeBytes(dir.filePath("settings.game"), "alt\r\n");
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
-        mount("tmpfs", "/proc", "tmpfs", 0, nullptr) != 0)
-      _exit(77);
-    if (QFile::exists(u("/proc/self/fd"))) _exit(78);
+  const ChildRun run = runInChild([&]() -> ChildReport {
+    if (!hideProc()) return {kCannotHideProc, {}};
+    if (QFile::exists(u("/proc/self/fd"))) return {2, "/proc is still there"};
     const files::Result<> written = files::writeFiles(
         dir.path(), {{u("musik.txt"), {u("1"), u("neu.mp3")}}, {u("settings.game"), {u("neu")}}});
-    if (!written) {
-      const QByteArray text = messages::saveFailed(written.error()).toUtf8();
-      (void)!write(2, text.constData(), text.size());
-    }
-    _exit(written ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot mount over /proc here";
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "1: the save failed, 78: /proc still there";
+    if (!written) return {1, messages::saveFailed(written.error()).toUtf8()};
+    return {0, {}};
+  });
+  ASSERT_TRUE(run.exited);
+  if (run.status == kCannotHideProc) GTEST_SKIP() << "cannot mount over /proc here";
+  ASSERT_EQ(run.status, 0) << run.text.constData();
   EXPECT_EQ(readBytes(dir.filePath("musik.txt")), QByteArray("1\r\nneu.mp3\r\n"));
   EXPECT_EQ(readBytes(dir.filePath("settings.game")), QByteArray("neu\r\n"));
   EXPECT_EQ(entries(dir.path()), (QStringList{u("musik.txt"), u("settings.game")}));
@@ -631,31 +621,19 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
     if (!immutable->set()) GTEST_SKIP() << "no immutable attribute on this file system";
   }
 
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
+  const ChildRun run = runInChild([&]() -> ChildReport {
     signal(SIGXFSZ, SIG_DFL);
     files::failWritesPastSizeLimit();
     const rlimit limit{c.limit, c.limit};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return {3, {}};
     const files::Result<> written = files::writeLines(dir.path(), u("settings.game"), lines);
-    if (written) _exit(1);
-    const QByteArray text = messages::saveFailed(written.error()).toUtf8();
-    if (write(fds[1], text.constData(), text.size()) != text.size()) _exit(4);
-    _exit(messages::describe(written.error()).isEmpty() ? 2 : 0);
-  }
-  close(fds[1]);
-  QByteArray reason;
-  char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) reason.append(buf, n);
-  close(fds[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: empty reason, 3/4: set-up";
+    if (written) return {1, {}};
+    return {messages::describe(written.error()).isEmpty() ? 2 : 0,
+            messages::saveFailed(written.error()).toUtf8()};
+  });
+  ASSERT_TRUE(run.exited) << "child ended by signal " << run.status;
+  EXPECT_EQ(run.status, 0) << "1: reported success, 2: empty reason, 3: set-up";
+  const QByteArray& reason = run.text;
   EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(reason.contains("Die bisherige Datei ist unver\xC3\xA4ndert geblieben."))
       << reason.constData();

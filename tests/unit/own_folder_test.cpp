@@ -4,6 +4,7 @@
 
 #include "dialog/messages.h"
 #include "files/ownfolder.h"
+#include "inchild.h"
 
 namespace {
 
@@ -45,5 +46,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FolderCase>& tested) {
       return std::string(tested.param.label);
     });
+
+// Without /proc the system does not say where the program is: the message
+// says that, not that some name is invalid.
+TEST(OwnProgramFolder, WithoutProcTheMessageSaysTheSystemDidNotTell) {
+  const ChildRun run = runInChild([]() -> ChildReport {
+    if (!hideProc()) return {kCannotHideProc, {}};
+    const files::Result<QString> folder = files::ownProgramFolder();
+    if (folder) return {1, folder.value().toUtf8()};
+    return {0, messages::programFolderUnnamed(folder.error()).toUtf8()};
+  });
+  ASSERT_TRUE(run.exited);
+  if (run.status == kCannotHideProc) GTEST_SKIP() << "cannot mount over /proc here";
+  ASSERT_EQ(run.status, 0) << "named without /proc: " << run.text.constData();
+  EXPECT_EQ(QString::fromUtf8(run.text),
+            QString::fromUtf8("Der Ordner des Programms kann nicht bestimmt werden.\n"
+                              "Das System hat nicht mitgeteilt, wo das Programm liegt.\n"
+                              "Das Programm wird beendet, ohne Einstellungen zu lesen oder zu "
+                              "speichern."));
+}
 
 }  // namespace

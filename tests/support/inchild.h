@@ -1,0 +1,28 @@
+#pragma once
+
+// A piece of a test run in a forked child, for what must not touch the test
+// process itself: a resource limit, a signal's action, a mount.
+
+#include <QByteArray>
+#include <functional>
+
+// What the child hands back: its exit status and a text.
+struct ChildReport {
+  int status = 0;
+  QByteArray text;
+};
+
+struct ChildRun {
+  bool exited = false;  // by itself, not ended by a signal
+  int status = -1;      // its exit status, or the signal that ended it
+  QByteArray text;
+};
+
+ChildRun runInChild(const std::function<ChildReport()>& body);
+
+// In a child: an empty /proc, in a mount namespace of the child's own;
+// false where the system does not allow it.
+bool hideProc();
+
+// The exit status of a child that could not hide /proc.
+inline constexpr int kCannotHideProc = 77;

@@ -13,9 +13,9 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${FUZZ_BUILD_DIR:-build-fuzz}"
 targets="${FUZZ_TARGETS:-settings_record language_file language_binding music_list line_reader filter}"
 
-# -O1: libFuzzer needs speed, and Debug keeps Qt's and the project's asserts on.
+# -O2: libFuzzer needs speed, and Debug keeps Qt's and the project's asserts on.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTAVORIN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DTAVORIN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 export ASAN_OPTIONS="detect_leaks=1"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cerrno>
 
+#include "files/textfile.h"
 #include "settings/musiclist.h"
 
 namespace messages {
@@ -10,6 +11,8 @@ namespace messages {
 namespace {
 
 using Kind = files::FileError::Kind;
+
+static_assert(files::kLongestLine % (1 << 20) == 0, "the sentence names whole MiB");
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -75,7 +78,9 @@ QString describe(const files::FileError& error) {
       return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.cause);
     case Kind::LineTooLong:
       return QStringLiteral(
-          "Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen.");
+                 "Eine Zeile der Datei ist länger als %1 MiB; die Datei wird nicht "
+                 "gelesen.")
+          .arg(files::kLongestLine >> 20);
     case Kind::ListTooLong:
       return QStringLiteral(
                  "Die Datei hat mehr als %1 Einträge oder mehr als %2 Zeichen; die Datei wird "

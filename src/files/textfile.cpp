@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1252";
 
-// Names are plain entries of the folder; a separator would reach elsewhere.
-bool isPlainName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 bool isListable(const QFileInfo& info) {
   return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
 }
@@ -105,7 +99,26 @@ QString characterAt(const QString& text, qsizetype index) {
   return QString(c);
 }
 
+// The bytes of text; nullopt when it cannot be held, bad then receiving the
+// index of the first character that cannot, or -1 where only the encoder
+// refused.
+std::optional<QByteArray> encodeText(const QString& text, qsizetype& bad) {
+  bad = firstUnencodable(text);
+  if (bad >= 0) return std::nullopt;
+  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+  QByteArray bytes = encoder.encode(text);
+  // Belt and braces: whatever the scan let through, the encoder has the last word.
+  if (encoder.hasError()) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
+
+bool isPlainName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         !name.contains(QChar(0));
+}
 
 // A lone CR (no LF after it) stays part of its line: the files never use it
 // as a line end, and keeping it lets such a line be written back unchanged.
@@ -132,18 +145,9 @@ QStringList decodeLines(const QByteArray& bytes) {
 
 std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending) {
   const QString text = joinLines(lines);
-  const qsizetype bad = firstUnencodable(text);
-  if (bad >= 0) {
-    if (offending) *offending = text.at(bad);
-    return std::nullopt;
-  }
-  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-  QByteArray bytes = encoder.encode(text);
-  // Belt and braces: whatever the scan let through, the encoder has the last word.
-  if (encoder.hasError()) {
-    if (offending) *offending = QChar();
-    return std::nullopt;
-  }
+  qsizetype bad = -1;
+  std::optional<QByteArray> bytes = encodeText(text, bad);
+  if (!bytes && offending) *offending = bad >= 0 ? text.at(bad) : QChar();
   return bytes;
 }
 
@@ -245,16 +249,13 @@ Result<QByteArray> encodeFile(const QString& path, const QStringList& lines) {
     }
   }
   const QString text = joinLines(lines);
-  const qsizetype bad = firstUnencodable(text);
-  if (bad >= 0) {
-    FileError error{FileError::Kind::Unencodable, path};
-    error.character = characterAt(text, bad);
-    return error;
-  }
-  QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
-  QByteArray bytes = encoder.encode(text);
-  if (encoder.hasError()) return FileError{FileError::Kind::EncoderFailed, path};
-  return bytes;
+  qsizetype bad = -1;
+  std::optional<QByteArray> bytes = encodeText(text, bad);
+  if (bytes) return *std::move(bytes);
+  if (bad < 0) return FileError{FileError::Kind::EncoderFailed, path};
+  FileError error{FileError::Kind::Unencodable, path};
+  error.character = characterAt(text, bad);
+  return error;
 }
 
 Result<QString> fileToWrite(const QString& folder, const QString& name) {

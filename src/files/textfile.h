@@ -61,6 +61,11 @@ Result<QStringList> readLines(const QString& folder, const QString& name,
 // file in the failure.
 Result<QByteArray> encodeFile(const QString& path, const QStringList& lines);
 
+// A name that can only name an entry of the folder itself: not empty, not
+// "." or "..", no separator of either system, no NUL (the system would end
+// the name there).
+bool isPlainName(const QString& name);
+
 // The path to write for folder/name: the existing file whatever the case of
 // its name, or folder/name; a failure when no file of that name can be
 // there (no folder, or something that is no regular file under the name).

@@ -19,12 +19,6 @@ const QString kLanguageSuffix = QStringLiteral(".lng");
 
 const QString DatenFolder::kFallbackLanguage = QStringLiteral("german.lng");
 
-bool isBareFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-         !name.contains(QChar(0));
-}
-
 DatenFolder::DatenFolder(const QString& programFolder) : programFolder_(programFolder) {}
 
 // Found whatever the case of its name, as the game's home platform finds it:
@@ -68,7 +62,7 @@ QString DatenFolder::languageFileAt(int index) const {
 }
 
 bool DatenFolder::hasLanguageFile(const QString& name) const {
-  return isBareFileName(name) && !files::findFile(path(), name).isEmpty();
+  return files::isPlainName(name) && !files::findFile(path(), name).isEmpty();
 }
 
 QString DatenFolder::languageFilePath(const QString& name) const {
@@ -86,11 +80,11 @@ QString DatenFolder::musicListPath() const { return QDir(path()).filePath(kMusic
 files::Result<MusicListRead> DatenFolder::readMusicList() const {
   files::Result<files::LineReader> reader = files::LineReader::open(path(), kMusicFile);
   if (!reader) return reader.error();
-  const files::Result<QStringList> countLine = reader.value().lines(1);
+  const files::Result<std::optional<QString>> countLine = reader.value().next();
   if (!countLine) return countLine.error();
+  if (!countLine.value()) return parseMusicList({});
   // The count says how many paths follow; without one, every line is a path.
-  const std::optional<int> count =
-      countLine.value().isEmpty() ? 0 : settings::wholeNumber(countLine.value().first());
+  const std::optional<int> count = settings::wholeNumber(*countLine.value());
   const qsizetype wanted = count ? qMax(0, *count) : files::kAllLines;
   QStringList paths;
   qsizetype characters = 0;
@@ -103,7 +97,7 @@ files::Result<MusicListRead> DatenFolder::readMusicList() const {
       return files::FileError{files::FileError::Kind::ListTooLong, musicListPath()};
     paths.append(*line.value());
   }
-  return parseMusicList(countLine.value() + paths);
+  return musicListFrom(count, paths);
 }
 
 files::Result<> DatenFolder::save(const QStringList& musicEntries,

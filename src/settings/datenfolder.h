@@ -18,10 +18,6 @@ struct LanguageEntry {
   QString name;  // first line; empty for an empty or unreadable file
 };
 
-// A language file name from the settings file may only name a file inside
-// daten: no folder part, not "." or "..".
-bool isBareFileName(const QString& name);
-
 class DatenFolder {
  public:
   // The language file taken when the one the settings name is not there.
@@ -43,7 +39,8 @@ class DatenFolder {
   // The file name at position index of a new listing: the first file for -1,
   // and the empty name for a position past the last file (or with no file).
   QString languageFileAt(int index) const;
-  // A bare name of a language file that is there, whatever its case.
+  // A plain name (files::isPlainName) of a language file that is there,
+  // whatever its case: a name from the settings file reaches nothing outside daten.
   bool hasLanguageFile(const QString& name) const;
   QString languageFilePath(const QString& name) const;
   files::Result<QStringList> readLanguageFile(const QString& name) const;

@@ -8,8 +8,11 @@ MusicListRead parseMusicList(const QStringList& lines) {
     read.problem = MusicListProblem{MusicListProblem::Kind::Empty};
     return read;
   }
-  const std::optional<int> count = settings::wholeNumber(lines.first());
-  const QStringList paths = lines.mid(1);
+  return musicListFrom(settings::wholeNumber(lines.first()), lines.mid(1));
+}
+
+MusicListRead musicListFrom(std::optional<int> count, const QStringList& paths) {
+  MusicListRead read;
   if (!count) {
     read.entries = paths;
     read.problem = MusicListProblem{MusicListProblem::Kind::NoCount};

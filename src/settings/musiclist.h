@@ -29,5 +29,7 @@ inline constexpr qsizetype kMostMusicCharacters = qsizetype(8) << 20;
 // The entries of the file's lines. A damaged file keeps every path that can
 // be read: with a count that is no number, every following line.
 MusicListRead parseMusicList(const QStringList& lines);
+// The same from line 1's count (nullopt: no number) and the lines after it.
+MusicListRead musicListFrom(std::optional<int> count, const QStringList& paths);
 
 QStringList musicListLines(const QStringList& entries);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "files/textfile.h"
 #include "language/languagetable.h"
 #include "programfolder.h"
 #include "settings/datenfolder.h"
@@ -151,16 +152,16 @@ TEST(LanguageListTest, NoLanguageFileGivesTheEmptyName) {
 }
 
 TEST(LanguageListTest, OnlyABareFileNameCanNameALanguageFile) {
-  EXPECT_TRUE(isBareFileName("german.lng"));
-  EXPECT_TRUE(isBareFileName("Sprache mit Leerzeichen.lng"));
-  EXPECT_FALSE(isBareFileName(""));
-  EXPECT_FALSE(isBareFileName("."));
-  EXPECT_FALSE(isBareFileName(".."));
-  EXPECT_FALSE(isBareFileName("../german.lng"));
-  EXPECT_FALSE(isBareFileName("..\\german.lng"));
-  EXPECT_FALSE(isBareFileName("/etc/passwd"));
-  EXPECT_FALSE(isBareFileName("C:\\Spiele\\german.lng"));
-  EXPECT_FALSE(isBareFileName(QStringLiteral("german.lng") + QChar(0) + "x"));
+  EXPECT_TRUE(files::isPlainName("german.lng"));
+  EXPECT_TRUE(files::isPlainName("Sprache mit Leerzeichen.lng"));
+  EXPECT_FALSE(files::isPlainName(""));
+  EXPECT_FALSE(files::isPlainName("."));
+  EXPECT_FALSE(files::isPlainName(".."));
+  EXPECT_FALSE(files::isPlainName("../german.lng"));
+  EXPECT_FALSE(files::isPlainName("..\\german.lng"));
+  EXPECT_FALSE(files::isPlainName("/etc/passwd"));
+  EXPECT_FALSE(files::isPlainName("C:\\Spiele\\german.lng"));
+  EXPECT_FALSE(files::isPlainName(QStringLiteral("german.lng") + QChar(0) + "x"));
 }
 
 }  // namespace

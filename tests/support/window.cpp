@@ -1,5 +1,8 @@
 #include "window.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include "programfolder.h"
 
 Form1Options testOptions() {
@@ -18,4 +21,10 @@ Form1Options countingOptions(CallCount& count) {
 std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, DialogService& dialogs,
                                   Form1Options options) {
   return std::make_unique<Form1>(folder.path(), &dialogs, std::move(options));
+}
+
+bool showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }

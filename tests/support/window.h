@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 #include "dialog/form1.h"
 
 class ProgramFolder;
@@ -18,6 +20,10 @@ struct CallCount {
   int saves = 0;
 };
 Form1Options countingOptions(CallCount& count);
+
+// Shows a window and waits until it is the active one; false when it never
+// became active.
+bool showActive(QWidget& window);
 
 std::unique_ptr<Form1> openWindow(const ProgramFolder& folder, DialogService& dialogs,
                                   Form1Options options = testOptions());

@@ -21,6 +21,14 @@ class WindowTest : public ::testing::Test {
     return *form;
   }
 
+  // A window on a valid settings.game, shown and active.
+  Form1& openShown() {
+    writeSettings(validSettings());
+    Form1& f = open();
+    EXPECT_TRUE(showActive(f));
+    return f;
+  }
+
   // settings.game from values; lines past the given ones are absent.
   void writeSettings(const QStringList& lines) {
     folder.write(QStringLiteral("settings.game"), lines);

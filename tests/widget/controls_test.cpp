@@ -26,6 +26,7 @@
 #include "dialog/controls/tabcontrol.h"
 #include "dialog/controls/textbox.h"
 #include "scripteddialogs.h"
+#include "window.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ std::unique_ptr<QWidget> activeWindow() {
   auto window = std::make_unique<QWidget>();
   window->setLayout(new QVBoxLayout);
   return window;
-}
-
-bool showActive(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
 }
 
 ComboBox* fillCombo(ComboBox& combo, int entries) {

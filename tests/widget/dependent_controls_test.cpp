@@ -50,9 +50,7 @@ struct Window {
 
   bool showControlsPage() {
     form->SSTab->setCurrentPage(2);
-    form->show();
-    form->activateWindow();
-    return QTest::qWaitForWindowActive(form.get());
+    return showActive(*form);
   }
 
   // On the box itself: Qt's check box takes clicks on its box and caption only.

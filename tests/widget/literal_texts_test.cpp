@@ -63,12 +63,7 @@ class LiteralText : public WindowTest, public testing::WithParamInterface<TextCa
     QStringList lines = folder.lines("german.lng");
     lines[line - 1] = text;
     folder.write("german.lng", lines);
-    writeSettings(validSettings());
-    Form1& f = open();
-    f.show();
-    QApplication::setActiveWindow(&f);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    return f;
+    return openShown();
   }
 };
 

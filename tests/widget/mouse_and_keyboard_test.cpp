@@ -32,17 +32,7 @@ QWidget* control(Form1& f, const char* name) {
   return f.findChild<QWidget*>(QString::fromUtf8(name));
 }
 
-class ShownWindow : public WindowTest {
- protected:
-  Form1& openShown() {
-    writeSettings(validSettings());
-    Form1& f = open();
-    f.show();
-    QApplication::setActiveWindow(&f);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    return f;
-  }
-};
+using ShownWindow = WindowTest;
 
 // ------------------------------------------------------------ tab click, Enter
 

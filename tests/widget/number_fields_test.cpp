@@ -55,12 +55,7 @@ class NumberFieldWindow {
     form = openWindow(folder, dialogs);
   }
 
-  bool showActive(QWidget* window = nullptr) {
-    if (!window) window = form.get();
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-  }
+  bool showActive(QWidget* window = nullptr) { return ::showActive(window ? *window : *form); }
 
   TextBox* field(Field f) const { return f == Field::kSpeed ? form->txtgeschw : form->txtmaxp; }
 

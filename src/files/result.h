@@ -5,6 +5,7 @@
 // it into words.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <utility>
 #include <variant>
@@ -45,10 +46,17 @@ struct FileError {
   };
 
   FileError(Kind k, QString p, QString c = {}) : kind(k), path(std::move(p)), cause(std::move(c)) {}
+  // A failure the system reported by its error number; its words go with it.
+  static FileError withCode(Kind k, QString p, int code) {
+    FileError error{k, std::move(p), qt_error_string(code)};
+    error.code = code;
+    return error;
+  }
 
   Kind kind;
   QString path;        // the file (or program) concerned
   QString cause;       // the system's message, where it gave one
+  int code = 0;        // the system's error number, 0 where it gave none
   qsizetype line = 0;  // LineBreakInLine: the line, from 1
   QString character;   // Unencodable: the character (two for a surrogate pair), or empty
 

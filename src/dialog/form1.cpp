@@ -259,7 +259,7 @@ void Form1::endProgram() {
 }
 
 bool Form1::starten() {
-  const files::Result<> started = launch::startGame(programFolder_);
+  const auto started = launch::startGame(programFolder_);
   if (!started) report(messages::gameNotStarted(started.error()));
   return started.ok();
 }

@@ -1,6 +1,7 @@
 #include "dialog/messages.h"
 
 #include <QDir>
+#include <QHash>
 #include <cerrno>
 
 #include "files/textfile.h"
@@ -16,14 +17,10 @@ static_assert(files::kLongestLine % (1 << 20) == 0, "the sentence names whole Mi
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Qt keeps only the system's message text; matching it against the texts of
-// the usual causes gives a German reason without relying on a stale errno.
-QString describeSystemError(const QString& qtMessage) {
-  struct Known {
-    int code;
-    const char* german;
-  };
-  static const Known known[] = {
+// The system's cause in German where it has a sentence here, else in the
+// system's own words.
+QString describeCause(int code, const QString& words) {
+  static const QHash<int, const char*> known = {
       {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
       {EFBIG, "Die Datei überschreitet die erlaubte Dateigröße."},
       {EDQUOT, "Das Speicherkontingent ist erschöpft."},
@@ -33,17 +30,21 @@ QString describeSystemError(const QString& qtMessage) {
       {EIO, "Beim Zugriff auf den Datenträger trat ein Ein-/Ausgabefehler auf."},
       {EISDIR, "An der Stelle der Datei liegt ein Ordner."},
       {ENOENT, "Der Ordner wurde nicht gefunden."},
+      {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
+      {EBUSY, "Die Datei wird gerade vom System verwendet."},
+      {ENAMETOOLONG, "Der Pfad ist zu lang."},
+      {ELOOP, "Der Pfad enthält zu viele symbolische Verknüpfungen."},
+      {EMFILE, "Das Programm hat zu viele Dateien geöffnet."},
+      {ENFILE, "Im System sind zu viele Dateien geöffnet."},
+      {EXDEV, "Die Datei liegt auf einem anderen Datenträger als ihr Ordner."},
   };
-  for (const Known& k : known) {
-    const QString text = qt_error_string(k.code);
-    if (!text.isEmpty() && qtMessage.contains(text, Qt::CaseInsensitive))
-      return QString::fromUtf8(k.german);
-  }
-  return QString();
+  if (const auto it = known.find(code); code != 0 && it != known.end())
+    return QString::fromUtf8(*it);
+  return words;
 }
 
-QString withCause(const QString& reason, const QString& qtMessage) {
-  const QString cause = describeSystemError(qtMessage);
+QString withCause(const QString& reason, int code, const QString& words) {
+  const QString cause = describeCause(code, words);
   return cause.isEmpty() ? reason : reason + QLatin1Char(' ') + cause;
 }
 
@@ -73,9 +74,11 @@ QString describe(const files::FileError& error) {
     case Kind::NotRegularFile:
       return QStringLiteral("An der Stelle der Datei liegt keine gewöhnliche Datei.");
     case Kind::CannotOpen:
-      return withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), error.cause);
+      return withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), error.code,
+                       error.cause);
     case Kind::CannotRead:
-      return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.cause);
+      return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.code,
+                       error.cause);
     case Kind::LineTooLong:
       return QStringLiteral(
                  "Eine Zeile der Datei ist länger als %1 MiB; die Datei wird nicht "
@@ -107,17 +110,17 @@ QString describe(const files::FileError& error) {
       return QStringLiteral("Der Ordner ist kein Ordner, sondern eine Datei.");
     case Kind::CannotOpenForWriting:
       return withCause(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."),
-                       error.cause);
+                       error.code, error.cause);
     case Kind::WriteIncomplete:
       return withCause(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."),
-                       error.cause);
+                       error.code, error.cause);
     case Kind::CannotCommit:
       return withCause(QStringLiteral("Die neue Datei konnte die bisherige nicht ersetzen."),
-                       error.cause);
+                       error.code, error.cause);
     case Kind::CannotReserve:
       return withCause(
           QStringLiteral("Der Platz für den neuen Inhalt konnte nicht reserviert werden."),
-          error.cause);
+          error.code, error.cause);
     case Kind::TooLargeToWriteInPlace:
       return QStringLiteral(
           "Die Datei ist zu groß, um sie an ihrer Stelle zu überschreiben und ihren bisherigen "
@@ -125,18 +128,10 @@ QString describe(const files::FileError& error) {
     case Kind::FolderNotNameable:
       return withCause(QStringLiteral("Der Name des Ordners ist in der Zeichenkodierung des "
                                       "Systems nicht gültig."),
-                       error.cause);
+                       error.code, error.cause);
     case Kind::ProgramPathUnknown:
       // The system's own cause ("no such file") would only mislead here.
       return QStringLiteral("Das System hat nicht mitgeteilt, wo das Programm liegt.");
-    case Kind::CannotEnterFolder:
-      return QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
-    case Kind::ProgramMissing:
-      return QStringLiteral("Das Programm wurde nicht gefunden.");
-    case Kind::NotExecutable:
-      return QStringLiteral("Die Datei ist kein ausführbares Programm.");
-    case Kind::CannotStart:
-      return QStringLiteral("Das Programm konnte nicht gestartet werden: %1").arg(error.cause);
   }
   return QString();
 }
@@ -184,14 +179,29 @@ QString musicListDamaged(const QString& path, const MusicListProblem& problem) {
 }
 
 QString saveFailed(const files::FileError& error) {
+  using Left = files::FileError::Left;
   QString text = QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n%2\n")
                      .arg(native(error.path), describe(error));
-  text += error.oldKept ? QStringLiteral("Die bisherige Datei ist unverändert geblieben.")
-                        : QStringLiteral(
-                              "Ihr bisheriger Inhalt konnte nicht wiederhergestellt werden; "
-                              "die Datei ist jetzt unvollständig.");
+  switch (error.left) {
+    case Left::Unchanged:
+      text += QStringLiteral("Die bisherige Datei ist unverändert geblieben.");
+      break;
+    case Left::NotCreated:
+      text += QStringLiteral("Die Datei konnte nicht angelegt werden.");
+      break;
+    case Left::NewContent:
+      text += QStringLiteral("Sie enthält trotzdem schon den neuen Inhalt.");
+      break;
+    case Left::Damaged:
+      text += QStringLiteral(
+          "Ihr bisheriger Inhalt konnte nicht wiederhergestellt werden; die Datei ist jetzt "
+          "unvollständig.");
+      break;
+  }
   for (const QString& other : error.unchanged)
     text += QStringLiteral("\nAuch „%1“ ist unverändert geblieben.").arg(native(other));
+  for (const QString& other : error.notCreated)
+    text += QStringLiteral("\nAuch „%1“ wurde nicht angelegt.").arg(native(other));
   for (const QString& other : error.replaced)
     text += QStringLiteral("\n„%1“ ist dagegen schon mit dem neuen Inhalt gespeichert.")
                 .arg(native(other));
@@ -210,11 +220,27 @@ QString programFolderUnnamed(const files::FileError& error) {
       .arg(folder, describe(error));
 }
 
-QString gameNotStarted(const files::FileError& error) {
+QString gameNotStarted(const launch::StartError& error) {
+  using Kind = launch::StartError::Kind;
+  QString reason;
+  switch (error.kind) {
+    case Kind::CannotEnterFolder:
+      reason = QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
+      break;
+    case Kind::ProgramMissing:
+      reason = QStringLiteral("Das Programm wurde nicht gefunden.");
+      break;
+    case Kind::NotExecutable:
+      reason = QStringLiteral("Die Datei ist kein ausführbares Programm.");
+      break;
+    case Kind::CannotStart:
+      reason = QStringLiteral("Das Programm konnte nicht gestartet werden.");
+      break;
+  }
   return QStringLiteral(
              "Das Spiel „%1“ konnte nicht gestartet werden.\n%2\n"
              "Die Einstellungen sind gespeichert.")
-      .arg(native(error.path), describe(error));
+      .arg(native(error.program), withCause(reason, error.code, error.cause));
 }
 
 }  // namespace messages

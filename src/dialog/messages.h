@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "files/result.h"
+#include "launch/launch.h"
 
 struct MusicListProblem;
 
@@ -24,7 +25,7 @@ QString musicListDamaged(const QString& path, const MusicListProblem& problem);
 
 QString saveFailed(const files::FileError& error);
 
-QString gameNotStarted(const files::FileError& error);
+QString gameNotStarted(const launch::StartError& error);
 
 // The program's own folder cannot be named exactly, or is not known at all.
 QString programFolderUnnamed(const files::FileError& error);

@@ -5,8 +5,8 @@
 // it into words.
 
 #include <QString>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 #include <utility>
 #include <variant>
 
@@ -38,11 +38,6 @@ struct FileError {
     // The program's own folder
     FolderNotNameable,   // its name is not valid in the system's encoding
     ProgramPathUnknown,  // the system did not say where the program is
-    // Starting a program
-    CannotEnterFolder,
-    ProgramMissing,
-    NotExecutable,
-    CannotStart,
   };
 
   FileError(Kind k, QString p, QString c = {}) : kind(k), path(std::move(p)), cause(std::move(c)) {}
@@ -60,32 +55,38 @@ struct FileError {
   qsizetype line = 0;  // LineBreakInLine: the line, from 1
   QString character;   // Unencodable: the character (two for a surrogate pair), or empty
 
-  // A save: whether the file still holds its old bytes (or is still absent),
-  // and the paths of the other files of the same save that already hold
-  // their new content, and that still hold their old one.
-  bool oldKept = true;
-  QStringList replaced;
-  QStringList unchanged;
+  // A save: what the file now holds, and the paths of the other files of
+  // the same save by what they hold.
+  enum class Left {
+    Unchanged,   // its old bytes
+    NotCreated,  // it was not there and still is not
+    NewContent,  // the new content after all, though a step failed
+    Damaged,     // neither: the old bytes could not be put back
+  };
+  Left left = Left::Unchanged;
+  QStringList replaced;    // hold their new content
+  QStringList unchanged;   // hold their old content
+  QStringList notCreated;  // were not there and still are not
 };
 
 // Done: the value a result holds when there is nothing else to hand back.
 struct Done {};
 
 // A value, or the failure that kept it from being made.
-template <class T = Done>
+template <class T = Done, class Error = FileError>
 class [[nodiscard]] Result {
  public:
   Result(T value) : state_(std::move(value)) {}
-  Result(FileError error) : state_(std::move(error)) {}
+  Result(Error error) : state_(std::move(error)) {}
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
   const T& value() const { return std::get<0>(state_); }
   T& value() { return std::get<0>(state_); }
-  const FileError& error() const { return std::get<1>(state_); }
+  const Error& error() const { return std::get<1>(state_); }
 
  private:
-  std::variant<T, FileError> state_;
+  std::variant<T, Error> state_;
 };
 
 }  // namespace files

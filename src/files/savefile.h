@@ -17,17 +17,19 @@ struct FileContent {
 };
 
 // Saves the files as one. Every file is encoded and checked first; then each
-// is written in full beside its old file, and only when all are complete are
-// the old files replaced, in the order given. A failure before the replacing
-// changes no file.
+// is written in full beside its old file, with the old file's owner, group,
+// mode and access list, and only when all are complete are the old files
+// replaced. A failure before the replacing changes no file.
 //
-// Where the folder takes no new file but an existing file may be written,
-// that file is written in place: the room for its new content is reserved
-// first, and on any failure its old bytes are put back and read again.
+// A file that cannot be replaced by a rename (the folder takes no new file,
+// the file is a mount of its own, or the new file cannot be given who may
+// read the old one) is written in place: that is settled for every file
+// before any is replaced. The room for each such file's new content is
+// taken before any is overwritten, and on a failure its old bytes are put
+// back and read again.
 //
-// A failure names the file and what it now holds (FileError::oldKept), and
-// which of the other files already hold their new content and which their
-// old one.
+// A failure names the file and what it now holds (FileError::left), and
+// what each of the other files holds.
 Result<> writeFiles(const QString& folder, const QList<FileContent>& files);
 
 // One file saved as writeFiles saves several.

@@ -1,10 +1,14 @@
 #include "launch/launch.h"
 
+#include <unistd.h>
+
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <cerrno>
 
 namespace launch {
 
@@ -18,14 +22,15 @@ QString downloadAddress() {
                          TAVORIN_VERSION_MINOR, TAVORIN_VERSION_PATCH);
 }
 
-files::Result<> startGame(const QString& folder) {
-  using Kind = files::FileError::Kind;
-  const auto failure = [&folder](Kind kind, const QString& cause = {}) {
-    return files::FileError{kind, QDir(folder).filePath(kGameProgram), cause};
+files::Result<files::Done, StartError> startGame(const QString& folder) {
+  using Kind = StartError::Kind;
+  const auto failure = [&folder](Kind kind, const QString& cause = {}, int code = 0) {
+    return StartError{kind, QDir(folder).filePath(kGameProgram), cause, code};
   };
   // Resolved before the change of folder, which would move a relative one.
   const QString programFolder = QDir(folder).absolutePath();
-  if (!QDir::setCurrent(programFolder)) return failure(Kind::CannotEnterFolder);
+  if (chdir(QFile::encodeName(programFolder).constData()) != 0)
+    return failure(Kind::CannotEnterFolder, qt_error_string(errno), errno);
   const QString program = QDir(programFolder).absoluteFilePath(kGameProgram);
   const QFileInfo info(program);
   if (!info.exists()) return failure(Kind::ProgramMissing);

@@ -16,9 +16,23 @@ QString downloadAddress(const QString& host, int major, int minor, int revision)
 // The address of this version's download page.
 QString downloadAddress();
 
+// Why the game program did not start.
+struct StartError {
+  enum class Kind {
+    CannotEnterFolder,  // the program folder cannot be made current
+    ProgramMissing,
+    NotExecutable,
+    CannotStart,  // the system refused to run it
+  };
+  Kind kind;
+  QString program;  // the game program's path
+  QString cause;    // the system's words, where it gave them
+  int code = 0;     // the system's error number, 0 where it gave none
+};
+
 // Makes programFolder current and starts the game program there by its full
-// path, with no arguments, detached. A failure's path is the game program's.
-files::Result<> startGame(const QString& programFolder);
+// path, with no arguments, detached.
+files::Result<files::Done, StartError> startGame(const QString& programFolder);
 
 // Hands the address to the desktop's default handler; true when handed over.
 bool openAddress(const QString& address);

@@ -1,5 +1,6 @@
 #include "inchild.h"
 
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -29,8 +30,14 @@ ChildRun runInChild(const std::function<ChildReport()>& body) {
   return run;
 }
 
-bool hideProc() {
+bool ownMounts() {
   return unshare(CLONE_NEWNS) == 0 &&
-         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0;
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool hideProc() { return ownMounts() && mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0; }
+
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+  return setgroups(groups.size(), groups.data()) == 0 && setresgid(gid, gid, gid) == 0 &&
+         setresuid(uid, uid, uid) == 0;
 }

@@ -3,8 +3,11 @@
 // A piece of a test run in a forked child, for what must not touch the test
 // process itself: a resource limit, a signal's action, a mount.
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <functional>
+#include <vector>
 
 // What the child hands back: its exit status and a text.
 struct ChildReport {
@@ -26,3 +29,11 @@ bool hideProc();
 
 // The exit status of a child that could not hide /proc.
 inline constexpr int kCannotHideProc = 77;
+
+// In a child: drops to a player's rights, uid and gid with exactly the
+// given supplementary groups; false where the system does not allow it.
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {});
+
+// In a child: a mount namespace of the child's own, so that what it mounts
+// is gone with it; false where the system does not allow it.
+bool ownMounts();

@@ -106,22 +106,27 @@ void setMode(const QString& path, mode_t mode) {
 // addressLimit: the child's address space, so that a read of a whole huge
 // file fails at once instead of swapping (not with AddressSanitizer, whose
 // shadow memory needs far more address space than any limit would allow).
+// player: whom the unprivileged run runs as (nobody by default), and the
+// groups it is a member of.
 HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit = 0,
-                       rlim_t addressLimit = 0) {
+                       rlim_t addressLimit = 0, std::optional<Account> player = std::nullopt,
+                       const QString& groups = {}) {
   QProcess process;
   QString program = QStringLiteral(TAVORIN_FAULT_HELPER);
   QStringList arguments = args;
   // Copied where nobody may read it: the build folder need not be open to all.
   QTemporaryDir binFolder;
   if (runner == Runner::Unprivileged && geteuid() == 0) {
-    const std::optional<Account> account = unprivilegedAccount();
+    const std::optional<Account> account = player ? player : unprivilegedAccount();
     if (!account) return {};
     const QString copy = binFolder.filePath(QStringLiteral("fault_helper"));
     if (!QFile::copy(program, copy)) return {};
     chmod(QFile::encodeName(binFolder.path()).constData(), 0755);
     arguments = QStringList{QStringLiteral("--reuid=%1").arg(account->uid),
                             QStringLiteral("--regid=%1").arg(account->gid),
-                            QStringLiteral("--clear-groups"), copy} +
+                            groups.isEmpty() ? QStringLiteral("--clear-groups")
+                                             : QStringLiteral("--groups=%1").arg(groups),
+                            copy} +
                 args;
     program = QStringLiteral("setpriv");
   }
@@ -198,8 +203,6 @@ struct FaultCase {
   const char* state = "B";  // the new values given before "Spiel starten"
   // daten on a tmpfs of its own, filled up to this many free pages; -1: not
   int freePages = -1;
-  // The other file, already replaced when the failing one could not be.
-  const char* alreadySaved = nullptr;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
@@ -308,21 +311,22 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
     EXPECT_TRUE(message.contains(named)) << "should name " << str(named) << ":\n" << str(message);
     EXPECT_FALSE(ended);
     EXPECT_FALSE(game.started(300));
-    // The failing file holds what it held, and the message says so.
+    // The failing file holds what it held, and the message says so: a file
+    // that was not there (a folder in its place, no daten) was not made.
+    const auto wasFile = [&before](const QString& name) {
+      return entry(before, name) != "<none>" && entry(before, name) != "/";
+    };
     EXPECT_EQ(entry(after, failing), entry(before, failing)) << str(failing) << " was changed";
-    EXPECT_TRUE(message.contains("Die bisherige Datei ist unverändert geblieben.")) << str(message);
-    if (c.alreadySaved) {
-      EXPECT_EQ(folder.lines(other).value(0), other == kMusic ? "4" : "17")
-          << str(other) << " was not renewed";
-      EXPECT_TRUE(message.contains(QStringLiteral("„%1“ ist dagegen schon mit dem neuen Inhalt")
-                                       .arg(nativeDatenFile(folder, other))))
-          << str(message);
-    } else {
-      EXPECT_EQ(entry(after, other), entry(before, other)) << "half a save: " << str(other);
-      EXPECT_TRUE(message.contains(QStringLiteral("Auch „%1“ ist unverändert geblieben.")
-                                       .arg(nativeDatenFile(folder, other))))
-          << str(message);
-    }
+    EXPECT_TRUE(message.contains(
+        wasFile(failing) ? QStringLiteral("Die bisherige Datei ist unverändert geblieben.")
+                         : QStringLiteral("Die Datei konnte nicht angelegt werden.")))
+        << str(message);
+    EXPECT_EQ(entry(after, other), entry(before, other)) << "half a save: " << str(other);
+    EXPECT_TRUE(
+        message.contains((wasFile(other) ? QStringLiteral("Auch „%1“ ist unverändert geblieben.")
+                                         : QStringLiteral("Auch „%1“ wurde nicht angelegt."))
+                             .arg(nativeDatenFile(folder, other))))
+        << str(message);
   }
   // Nothing was left beside the files, and a missing daten was not made.
   std::vector<QString> namesBefore, namesAfter;
@@ -333,13 +337,26 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
 }
 
 // settings.game belongs to root in a folder with the sticky bit: nobody may
-// write it and make a file beside it, but not rename onto it. So the music
-// list is replaced, and then settings.game is not.
+// write it and make a file beside it, but not rename onto it, nor give a
+// new file root as its owner. So it is written in place.
 void refuseRenamingOntoSettings(const ProgramFolder& p) {
   ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kSettings)).constData(), 0, 0), 0);
   setMode(p.datenFile(kSettings), 0666);
   ASSERT_EQ(lchown(QFile::encodeName(p.daten()).constData(), 0, 0), 0);
   setMode(p.daten(), 01777);
+}
+
+// A music list longer than the file size limit, written in place: the
+// limit refuses the new content before any byte of the old is touched.
+void longMusicListInReadOnlyDaten(const ProgramFolder& p) {
+  QStringList music{QStringLiteral("100")};
+  for (int i = 0; i < 100; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
+  p.write(kMusic, music);
+  const std::optional<Account> player = unprivilegedAccount();
+  ASSERT_TRUE(player);
+  ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kMusic)).constData(), player->uid, player->gid),
+            0);
+  setMode(p.daten(), 0555);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,18 +458,67 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "B+picture",
                   1},
-        FaultCase{"settings_game_not_replaceable_after_musik_txt",
+        FaultCase{"settings_game_of_another_owner_in_a_sticky_folder",
                   Runner::Unprivileged,
                   refuseRenamingOntoSettings,
                   {},
-                  "settings.game",
-                  0,
-                  "B",
-                  -1,
-                  "musik.txt"}),
+                  nullptr},
+        // In place, the old file already past the limit: what is refused
+        // leaves the old bytes, and the message says so.
+        FaultCase{"in_place_old_file_past_the_limit",
+                  Runner::Unprivileged,
+                  longMusicListInReadOnlyDaten,
+                  {},
+                  "musik.txt",
+                  2048,
+                  "B+music"}),
     [](const testing::TestParamInfo<FaultCase>& tested) {
       return std::string(tested.param.label);
     });
+
+// daten shared by the members of the group games (files root:games 0660):
+// one member saves, then another loads what the first saved and saves in
+// turn, and the files stay the group's.
+TEST(SharedDaten, EachMemberReadsWhatTheOtherSaved) {
+  const passwd* daemon = getpwnam("daemon");
+  const group* games = getgrnam("games");
+  if (geteuid() != 0 || !daemon || !games || !unprivilegedAccount())
+    GTEST_SKIP() << "needs root, the users daemon and nobody, and the group games";
+  ProgramFolder folder;
+  folder.write(kSettings, kOldSettings);
+  folder.write(kMusic, kOldMusic);
+  setMode(folder.path(), 0755);
+  ASSERT_NO_FATAL_FAILURE(chownTree(folder.daten(), Account{0, games->gr_gid}));
+  setMode(folder.daten(), 02775);
+  for (const QString& name : QDir(folder.daten()).entryList(QDir::Files))
+    setMode(folder.datenFile(name), 0660);
+
+  const struct {
+    Account player;
+    const char* state;
+    const char* speed;
+  } turns[] = {{{daemon->pw_uid, daemon->pw_gid}, "B", "17"}, {*unprivilegedAccount(), "A", "5"}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.state);
+    const HelperResult run =
+        runHelper({folder.path(), QString::fromUtf8(turn.state), QStringLiteral("apply")},
+                  Runner::Unprivileged, 0, 0, turn.player, QStringLiteral("games"));
+    ASSERT_TRUE(run.finished && run.exitCode == 0) << str(run.errors);
+    EXPECT_TRUE(strings(run.output["load"]).isEmpty())
+        << "the other member's files could not be read:\n"
+        << str(strings(run.output["load"]).join("\n---\n"));
+    EXPECT_TRUE(strings(run.output["press"]).isEmpty())
+        << str(strings(run.output["press"]).join("\n---\n"));
+    EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), turn.speed);
+    for (const QString& name : {kSettings, kMusic}) {
+      struct stat st {};
+      ASSERT_EQ(stat(QFile::encodeName(folder.datenFile(name)).constData(), &st), 0);
+      EXPECT_EQ(st.st_uid, 0u) << str(name);
+      EXPECT_EQ(st.st_gid, games->gr_gid) << str(name);
+      EXPECT_EQ(st.st_mode & 07777, 0660u) << str(name);
+    }
+  }
+}
 
 // ------------------------------------------------- files as large as a disk
 

@@ -208,9 +208,14 @@ TEST(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentF
   const QString before = QDir::currentPath();
   QTemporaryDir gone;
   const QString folder = inFolder(gone.path(), "not there");
-  const files::Result<> started = launch::startGame(folder);
+  const auto started = launch::startGame(folder);
   ASSERT_FALSE(started.ok());
-  EXPECT_FALSE(messages::describe(started.error()).isEmpty());
+  EXPECT_EQ(started.error().kind, launch::StartError::Kind::CannotEnterFolder);
+  EXPECT_EQ(started.error().code, ENOENT);
+  EXPECT_TRUE(messages::gameNotStarted(started.error())
+                  .contains("Der Ordner kann nicht zum aktuellen Ordner gemacht werden. Der "
+                            "Ordner wurde nicht gefunden."))
+      << messages::gameNotStarted(started.error()).toStdString();
   EXPECT_EQ(QDir::currentPath(), before);
 }
 

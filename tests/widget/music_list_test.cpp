@@ -412,10 +412,13 @@ TEST(MusicListSaveTest, AFailureOfEitherFileReplacesNeither) {
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(
         dialogs.messages()[0].text.contains(QDir::toNativeSeparators(folder.datenFile(blocked))));
+    // settings.game was there; musik.txt was not, and is still not.
     const QString other = blocked == kMusic ? kSettings : kMusic;
+    const QString otherHolds = other == kSettings
+                                   ? QStringLiteral("Auch „%1“ ist unverändert geblieben.")
+                                   : QStringLiteral("Auch „%1“ wurde nicht angelegt.");
     EXPECT_TRUE(dialogs.messages()[0].text.contains(
-        QStringLiteral("Auch „%1“ ist unverändert geblieben.")
-            .arg(QDir::toNativeSeparators(folder.datenFile(other)))))
+        otherHolds.arg(QDir::toNativeSeparators(folder.datenFile(other)))))
         << dialogs.messages()[0].text.toStdString();
     if (blocked == kSettings)
       EXPECT_FALSE(folder.exists(kMusic)) << "musik.txt written before a failed settings.game";

@@ -1,0 +1,162 @@
+// The sentences the player reads about a failure: the system's cause picked
+// by its error number, what a failed save left in each file, and why the
+// game did not start.
+
+#include "dialog/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cerrno>
+
+#include "files/result.h"
+#include "launch/launch.h"
+
+namespace {
+
+using files::FileError;
+
+// A write that failed with the system's error number code.
+FileError writeFailure(int code) {
+  return FileError::withCode(FileError::Kind::WriteIncomplete, QStringLiteral("/d/musik.txt"),
+                             code);
+}
+
+struct CauseCase {
+  const char* label;
+  int code;
+  const char* sentence;  // nullptr: the system's own words
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.label; }
+
+class CauseByNumber : public testing::TestWithParam<CauseCase> {};
+
+TEST_P(CauseByNumber, NamesTheCause) {
+  const CauseCase& c = GetParam();
+  const QString reason = messages::describe(writeFailure(c.code));
+  const QString expected = c.sentence ? QString::fromUtf8(c.sentence) : qt_error_string(c.code);
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(reason,
+            QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden. ") + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CauseByNumber,
+    testing::Values(
+        CauseCase{"ENOSPC", ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+        CauseCase{"EFBIG", EFBIG, "Die Datei überschreitet die erlaubte Dateigröße."},
+        CauseCase{"EDQUOT", EDQUOT, "Das Speicherkontingent ist erschöpft."},
+        CauseCase{"EROFS", EROFS, "Der Datenträger ist schreibgeschützt."},
+        CauseCase{"EACCES", EACCES, "Der Zugriff wurde verweigert."},
+        CauseCase{"EPERM", EPERM, "Der Vorgang ist nicht erlaubt."},
+        CauseCase{"EIO", EIO, "Beim Zugriff auf den Datenträger trat ein Ein-/Ausgabefehler auf."},
+        CauseCase{"EISDIR", EISDIR, "An der Stelle der Datei liegt ein Ordner."},
+        CauseCase{"ENOENT", ENOENT, "Der Ordner wurde nicht gefunden."},
+        CauseCase{"ENOTDIR", ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
+        CauseCase{"EBUSY", EBUSY, "Die Datei wird gerade vom System verwendet."},
+        CauseCase{"ENAMETOOLONG", ENAMETOOLONG, "Der Pfad ist zu lang."},
+        CauseCase{"ELOOP", ELOOP, "Der Pfad enthält zu viele symbolische Verknüpfungen."},
+        CauseCase{"EMFILE", EMFILE, "Das Programm hat zu viele Dateien geöffnet."},
+        CauseCase{"ENFILE", ENFILE, "Im System sind zu viele Dateien geöffnet."},
+        CauseCase{"EXDEV", EXDEV, "Die Datei liegt auf einem anderen Datenträger als ihr Ordner."},
+        // Numbers without a sentence of their own keep the system's words.
+        CauseCase{"ETXTBSY", ETXTBSY, nullptr}, CauseCase{"EOVERFLOW", EOVERFLOW, nullptr},
+        CauseCase{"ESTALE", ESTALE, nullptr}),
+    [](const testing::TestParamInfo<CauseCase>& tested) {
+      return std::string(tested.param.label);
+    });
+
+// Words without a number (a program that did not say why) are shown as given.
+TEST(CauseByNumber, WordsWithoutANumberAreShownAsGiven) {
+  const FileError error{FileError::Kind::CannotOpen, QStringLiteral("/d/x"),
+                        QStringLiteral("Gerät nicht bereit")};
+  EXPECT_EQ(messages::describe(error),
+            QStringLiteral("Die Datei konnte nicht geöffnet werden. Gerät nicht bereit"));
+}
+
+struct LeftCase {
+  const char* label;
+  FileError::Left left;
+  const char* sentence;
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.label; }
+
+class SaveFailed : public testing::TestWithParam<LeftCase> {};
+
+// What the failing file holds is said once, and of each other file what it
+// holds: a file that was not there is never called unchanged.
+TEST_P(SaveFailed, SaysWhatEachFileHolds) {
+  const LeftCase& c = GetParam();
+  FileError error = writeFailure(ENOSPC);
+  error.left = c.left;
+  error.unchanged = QStringList{QStringLiteral("/d/settings.game")};
+  error.notCreated = QStringList{QStringLiteral("/d/neu.txt")};
+  error.replaced = QStringList{QStringLiteral("/d/andere.txt")};
+  EXPECT_EQ(messages::saveFailed(error),
+            QStringLiteral("Die Datei „/d/musik.txt“ konnte nicht gespeichert werden.\n"
+                           "Die Datei konnte nicht vollständig geschrieben werden. Auf dem "
+                           "Datenträger ist kein Platz mehr frei.\n") +
+                QString::fromUtf8(c.sentence) +
+                QStringLiteral("\nAuch „/d/settings.game“ ist unverändert geblieben."
+                               "\nAuch „/d/neu.txt“ wurde nicht angelegt."
+                               "\n„/d/andere.txt“ ist dagegen schon mit dem neuen Inhalt "
+                               "gespeichert."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SaveFailed,
+    testing::Values(LeftCase{"Unchanged", FileError::Left::Unchanged,
+                             "Die bisherige Datei ist unverändert geblieben."},
+                    LeftCase{"NotCreated", FileError::Left::NotCreated,
+                             "Die Datei konnte nicht angelegt werden."},
+                    LeftCase{"NewContent", FileError::Left::NewContent,
+                             "Sie enthält trotzdem schon den neuen Inhalt."},
+                    LeftCase{"Damaged", FileError::Left::Damaged,
+                             "Ihr bisheriger Inhalt konnte nicht wiederhergestellt werden; die "
+                             "Datei ist jetzt unvollständig."}),
+    [](const testing::TestParamInfo<LeftCase>& tested) { return std::string(tested.param.label); });
+
+struct StartCase {
+  const char* label;
+  launch::StartError error;
+  const char* reason;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
+
+class GameNotStarted : public testing::TestWithParam<StartCase> {};
+
+TEST_P(GameNotStarted, NamesTheProgramAndWhy) {
+  const StartCase& c = GetParam();
+  EXPECT_EQ(
+      messages::gameNotStarted(c.error),
+      QStringLiteral("Das Spiel „/p/Tavorin - Spielen.exe“ konnte nicht gestartet werden.\n") +
+          QString::fromUtf8(c.reason) + QStringLiteral("\nDie Einstellungen sind gespeichert."));
+}
+
+const QString kGame = QStringLiteral("/p/Tavorin - Spielen.exe");
+using StartKind = launch::StartError::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, GameNotStarted,
+    testing::Values(
+        StartCase{"CannotEnterFolder",
+                  {StartKind::CannotEnterFolder, kGame, qt_error_string(EACCES), EACCES},
+                  "Der Ordner kann nicht zum aktuellen Ordner gemacht werden. Der Zugriff wurde "
+                  "verweigert."},
+        StartCase{"ProgramMissing",
+                  {StartKind::ProgramMissing, kGame, {}, 0},
+                  "Das Programm wurde nicht gefunden."},
+        StartCase{"NotExecutable",
+                  {StartKind::NotExecutable, kGame, {}, 0},
+                  "Die Datei ist kein ausführbares Programm."},
+        StartCase{"CannotStart",
+                  {StartKind::CannotStart, kGame, QStringLiteral("execve: Exec format error"), 0},
+                  "Das Programm konnte nicht gestartet werden. execve: Exec format error"}),
+    [](const testing::TestParamInfo<StartCase>& tested) {
+      return std::string(tested.param.label);
+    });
+
+}  // namespace

@@ -4,10 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-debian.sh
 
+# Every build here makes warnings errors, tools/fuzz.sh's too: the project's
+# code stays clean of them.
+export TAVORIN_WARNINGS_AS_ERRORS=ON
+
 start=$SECONDS
 phase() { echo "== $1: $((SECONDS - start)) s"; start=$SECONDS; }
 
-cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORIN_WARNINGS_AS_ERRORS=ON
 cmake --build build-tests
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
 phase "build and tests"
@@ -18,7 +22,8 @@ phase "build and tests"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORIN_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVORIN_SANITIZE=ON \
+  -DTAVORIN_WARNINGS_AS_ERRORS=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 phase "sanitizer build and tests"

@@ -6,6 +6,7 @@
 #   FUZZ_SECONDS   time per target (default 60)
 #   FUZZ_BUILD_DIR build folder (default build-fuzz)
 #   FUZZ_TARGETS   targets to run (default: all)
+#   TAVORIN_WARNINGS_AS_ERRORS  ON makes compiler warnings errors (./run-tests.sh sets it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -15,7 +16,8 @@ targets="${FUZZ_TARGETS:-settings_record language_file language_binding music_li
 
 # -O2: libFuzzer needs speed, and Debug keeps Qt's and the project's asserts on.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DTAVORIN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" -DTAVORIN_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DTAVORIN_WARNINGS_AS_ERRORS="${TAVORIN_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 export ASAN_OPTIONS="detect_leaks=1"

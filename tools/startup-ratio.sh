@@ -8,7 +8,7 @@
 # Both programs are copied into a temporary program folder whose daten holds
 # the shipped language files and a settings.game naming german.lng, so that no
 # message box comes before the window. The program is its probe build (its own
-# main, built with TAVORIN_STARTUP_PROBE); it and the bare dialog end right
+# start, runProgram, in bench/startup_probe.cpp); it and the bare dialog end right
 # after their window is exposed and painted (bench/exit_when_shown.h). A run is
 # the whole life of the process, timed here the same way for both. The display is a private Xvfb server when xvfb-run is
 # there and no DISPLAY is set; STARTUP_PLATFORM=offscreen uses Qt's offscreen

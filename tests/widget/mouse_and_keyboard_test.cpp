@@ -171,9 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ClickAnywhereInTheBox,
 TEST_F(ShownWindow, AClickBesideTheBoxDoesNothing) {
   Form1& f = openShown();
   const int before = f.chkextras->Value();
-  // Just right of the box, on the page.
+  // Just right of the box, on the page. Clicked through the window, so that
+  // Qt finds the widget under the point, as for a player's click.
   const QPoint beside = f.chkextras->geometry().topRight() + QPoint(3, 5);
-  QTest::mouseClick(f.chkextras->parentWidget(), Qt::LeftButton, {}, beside);
+  QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                    f.chkextras->parentWidget()->mapTo(&f, beside));
   EXPECT_EQ(f.chkextras->Value(), before);
 }
 

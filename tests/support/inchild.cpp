@@ -1,9 +1,12 @@
 #include "inchild.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QList>
 
 ChildRun runInChild(const std::function<ChildReport()>& body) {
   ChildRun run;
@@ -33,4 +36,17 @@ bool hideProc() {
   return unshare(CLONE_NEWNS) == 0 &&
          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
          mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0;
+}
+
+qint64 bytesReadSoFar() {
+  const int fd = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char buffer[1024];
+  const ssize_t n = read(fd, buffer, sizeof buffer - 1);
+  close(fd);
+  if (n <= 0) return -1;
+  const QByteArray text(buffer, n);
+  for (const QByteArray& line : text.split('\n'))
+    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+  return -1;
 }

@@ -147,6 +147,12 @@ HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit 
   });
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!through.isEmpty()) {
+    // LeakSanitizer cannot work in a traced process; the other checks do.
+    QStringList asan = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
+    asan.append(QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan.join(u':'));
+  }
   process.setProcessEnvironment(env);
   process.start(program, arguments);
   HelperResult result;

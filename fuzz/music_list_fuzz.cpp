@@ -21,7 +21,7 @@ MusicListRead readFile(const QByteArray& bytes) {
   files::Result<files::LineReader> reader =
       files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
   FUZZ_CHECK(reader.ok());
-  return readMusicList(reader.value());
+  return readMusicList(reader);
 }
 
 }  // namespace

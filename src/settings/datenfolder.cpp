@@ -82,17 +82,13 @@ files::Result<files::LeadingLines> DatenFolder::readLanguageFile(const QString& 
 QString DatenFolder::musicListPath() const { return QDir(path()).filePath(kMusicFile); }
 
 files::Result<MusicListRead> DatenFolder::readMusicList() const {
-  files::Result<files::LineReader> reader = files::LineReader::open(path(), kMusicFile);
-  if (reader) return ::readMusicList(reader.value());
+  files::Result<files::LineReader> file = files::LineReader::open(path(), kMusicFile);
   using Kind = files::FileError::Kind;
-  const Kind kind = reader.error().kind;
-  if (kind == Kind::NotFound || kind == Kind::FolderInPlace || kind == Kind::NotRegularFile)
-    return reader.error();
-  // There but not to be opened: nothing taken, so a save keeps the file.
-  MusicListRead read;
-  read.failure = reader.error();
-  read.keepFile = true;
-  return read;
+  const auto noList = [](Kind kind) {
+    return kind == Kind::NotFound || kind == Kind::FolderInPlace || kind == Kind::NotRegularFile;
+  };
+  if (!file && noList(file.error().kind)) return file.error();
+  return ::readMusicList(file);
 }
 
 files::Result<> DatenFolder::save(const std::optional<QStringList>& musicEntries,

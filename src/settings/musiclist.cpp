@@ -3,8 +3,14 @@
 #include "files/textfile.h"
 #include "settings/settingsrecord.h"
 
-MusicListRead readMusicList(files::LineReader& reader) {
+MusicListRead readMusicList(files::Result<files::LineReader>& file) {
   MusicListRead read;
+  if (!file) {
+    read.failure = file.error();
+    read.keepFile = true;
+    return read;
+  }
+  files::LineReader& reader = file.value();
   const files::Result<std::optional<QString>> countLine = reader.next();
   if (!countLine) {
     read.failure = countLine.error();

@@ -38,9 +38,10 @@ struct MusicListRead {
 inline constexpr qsizetype kMostMusicEntries = 65536;
 inline constexpr qsizetype kMostMusicCharacters = qsizetype(8) << 20;
 
-// The list from the file's lines: its count, then that many paths. A damaged
-// file keeps every path that can be read: with a count that is no number,
-// every following line; with a line that fails, the paths before it.
-MusicListRead readMusicList(files::LineReader& reader);
+// The list from musik.txt opened for reading (or why it could not be):
+// its count, then that many paths. A damaged file keeps every path that can
+// be read: with a count that is no number, every following line; with a
+// line that fails, the paths before it.
+MusicListRead readMusicList(files::Result<files::LineReader>& file);
 
 QStringList musicListLines(const QStringList& entries);

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 
 #include "files/textfile.h"
 #include "programfolder.h"
+#include "settings/datenfolder.h"
 #include "settings/musiclist.h"
 
 namespace {
@@ -35,7 +37,7 @@ TEST_P(ReadMusicListTest, TakesTheCountedPathsAndKeepsWhatItCannotTake) {
   folder.writeBytes("musik.txt", c.bytes);
   files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), "musik.txt");
   ASSERT_TRUE(reader.ok());
-  const MusicListRead read = readMusicList(reader.value());
+  const MusicListRead read = readMusicList(reader);
   EXPECT_EQ(read.entries, c.entries);
   EXPECT_EQ(read.problem.has_value(), c.damaged);
   ASSERT_EQ(read.failure.has_value(), c.failure.has_value());
@@ -99,12 +101,30 @@ TEST(ReadMusicListTest, AFailingReadTakesNothingAndKeepsTheFile) {
   ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile("musik.txt")));
   files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), "musik.txt");
   ASSERT_TRUE(reader.ok());
-  const MusicListRead read = readMusicList(reader.value());
+  const MusicListRead read = readMusicList(reader);
   EXPECT_TRUE(read.entries.isEmpty());
   ASSERT_TRUE(read.failure.has_value());
   EXPECT_EQ(read.failure->kind, Kind::CannotRead);
   EXPECT_EQ(read.failure->code, EIO);
   EXPECT_TRUE(read.keepFile);
+}
+
+// A file there that cannot be opened: nothing taken, the file kept. A
+// folder in its place is no list at all.
+TEST(ReadMusicListTest, AFileThatCannotBeOpenedIsKeptAndAFolderIsNoList) {
+  ProgramFolder folder(false);
+  files::Result<files::LineReader> notOpened =
+      files::FileError::withCode(Kind::CannotOpen, folder.datenFile("musik.txt"), EACCES);
+  const MusicListRead read = readMusicList(notOpened);
+  EXPECT_TRUE(read.entries.isEmpty());
+  ASSERT_TRUE(read.failure.has_value());
+  EXPECT_EQ(read.failure->code, EACCES);
+  EXPECT_TRUE(read.keepFile);
+
+  ASSERT_TRUE(QDir(folder.daten()).mkdir("musik.txt"));
+  const files::Result<MusicListRead> folderRead = DatenFolder(folder.path()).readMusicList();
+  ASSERT_FALSE(folderRead.ok());
+  EXPECT_EQ(folderRead.error().kind, Kind::FolderInPlace);
 }
 
 TEST(MusicListLinesTest, CountThenEntries) {

@@ -7,6 +7,7 @@
 #include "fuzzcheck.h"
 #include "language/languagetable.h"
 #include "programfolder.h"
+#include "settings/datenfolder.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ void checkTable(const QStringList& lines) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzzBytes(data, size);
   folder().writeBytes(QStringLiteral("english.lng"), bytes);
-  const files::Result<QStringList> read =
-      files::readLines(folder().daten(), QStringLiteral("english.lng"), kLanguageLinesRead);
+  const files::Result<files::LeadingLines> read =
+      DatenFolder(folder().path()).readLanguageFile(QStringLiteral("english.lng"));
   // Inputs stay far below the longest line a file may have: every one reads,
   // as the leading lines of the whole file.
-  FUZZ_CHECK(read.ok());
-  FUZZ_CHECK(read.value() == files::decodeLines(bytes).mid(0, kLanguageLinesRead));
-  checkTable(read.value());
+  FUZZ_CHECK(read.ok() && !read.value().failure);
+  FUZZ_CHECK(read.value().lines == files::decodeLines(bytes).mid(0, kLanguageLinesRead));
+  checkTable(read.value().lines);
   return 0;
 }

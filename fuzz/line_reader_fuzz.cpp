@@ -1,7 +1,7 @@
 // The Windows-1252 line reader and writer: any bytes read as lines and written
 // back give the same bytes, except that every line then ends in CR LF; and
-// the reader of files, which takes a file's lines a few at a time, splits
-// them as the bytes split.
+// the reader of files, which takes a file's lines a few at a time or each on
+// its own, splits them as the bytes split.
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
@@ -34,15 +34,31 @@ QStringList readFromFile(const QByteArray& bytes, qsizetype most) {
   files::Result<files::LineReader> reader =
       files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
   FUZZ_CHECK(reader.ok());
-  const files::Result<QStringList> first = reader.value().lines(most);
-  FUZZ_CHECK(first.ok() && first.value().size() <= most);
-  QStringList lines = first.value();
+  const files::LeadingLines first = reader.value().lines(most);
+  FUZZ_CHECK(!first.failure && first.lines.size() <= most);
+  QStringList lines = first.lines;
   for (;;) {
     const files::Result<std::optional<QString>> line = reader.value().next();
     FUZZ_CHECK(line.ok());
     if (!line.value()) return lines;
     lines.append(*line.value());
   }
+}
+
+// The file's lines read each on its own, as settings.game is read: one
+// more asked for than there are, so that the end shows.
+QStringList eachFromFile(const QByteArray& bytes) {
+  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
+  files::Result<files::LineReader> reader =
+      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  FUZZ_CHECK(reader.ok());
+  const qsizetype most = bytes.count('\n') + 2;
+  QStringList lines;
+  for (const std::optional<QString>& line : reader.value().eachLine(most)) {
+    FUZZ_CHECK(line.has_value());
+    lines.append(*line);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -57,16 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(lines.size() == ends + (openLast ? 1 : 0));
   for (const QString& line : lines) FUZZ_CHECK(!line.contains(QLatin1Char('\n')));
 
-  // Every byte is a character of the code page, so writing never refuses.
-  QChar offending;
-  const std::optional<QByteArray> written = files::encodeLines(lines, &offending);
-  FUZZ_CHECK(written.has_value());
-  FUZZ_CHECK(*written == withCrLfEnds(bytes));
+  // Every byte is a character of the code page, and no line holds a line
+  // feed, so writing never refuses.
+  const files::Result<QByteArray> written = files::encodeFile(QStringLiteral("f.txt"), lines);
+  FUZZ_CHECK(written.ok());
+  FUZZ_CHECK(written.value() == withCrLfEnds(bytes));
 
   // Written once, the file reads and writes back byte for byte.
-  FUZZ_CHECK(files::decodeLines(*written) == lines);
+  FUZZ_CHECK(files::decodeLines(written.value()) == lines);
 
   // Inputs stay far below the longest line a file may have, so every one reads.
   FUZZ_CHECK(readFromFile(bytes, qsizetype(size % 5)) == lines);
+  FUZZ_CHECK(eachFromFile(bytes) == lines);
   return 0;
 }

@@ -1,14 +1,39 @@
-// musik.txt as the program reads it: bytes -> lines -> the list's entries.
+// musik.txt as the program reads it: the bytes as a file, through the
+// bounded line reader, into the list's entries; and the file a save writes
+// from them read back.
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
+#include "programfolder.h"
 #include "settings/musiclist.h"
 #include "settings/settingsrecord.h"
 
+namespace {
+
+// One folder for the whole run; each input replaces the file.
+ProgramFolder& folder() {
+  static ProgramFolder programFolder(false);
+  return programFolder;
+}
+
+MusicListRead readFile(const QByteArray& bytes) {
+  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
+  files::Result<files::LineReader> reader =
+      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  FUZZ_CHECK(reader.ok());
+  return readMusicList(reader);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines = files::decodeLines(fuzzBytes(data, size));
-  const MusicListRead read = parseMusicList(lines);
+  const QByteArray bytes = fuzzBytes(data, size);
+  const QStringList lines = files::decodeLines(bytes);
+  const MusicListRead read = readFile(bytes);
   const qsizetype paths = qMax<qsizetype>(0, lines.size() - 1);
+
+  // Inputs stay far below every bound: each line reads.
+  FUZZ_CHECK(!read.failure);
 
   // The entries are the lines after the count, in order, unchanged.
   FUZZ_CHECK(read.entries.size() <= paths);
@@ -28,10 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool wellFormed = count && *count <= paths;
   FUZZ_CHECK(!read.problem == wellFormed);
 
+  // The file is kept as it is exactly when it holds a first line that is no
+  // number and nothing else: nothing taken, and something there to lose.
+  const bool keep = !lines.isEmpty() && !count && !lines.first().isEmpty() && paths == 0;
+  FUZZ_CHECK(read.keepFile == keep);
+
   // The file a save writes from these entries reads back as the same list.
-  const std::optional<QByteArray> written = files::encodeLines(musicListLines(read.entries));
-  FUZZ_CHECK(written.has_value());
-  const MusicListRead again = parseMusicList(files::decodeLines(*written));
-  FUZZ_CHECK(again.entries == read.entries && !again.problem);
+  const files::Result<QByteArray> written =
+      files::encodeFile(QStringLiteral("musik.txt"), musicListLines(read.entries));
+  FUZZ_CHECK(written.ok());
+  const MusicListRead again = readFile(written.value());
+  FUZZ_CHECK(again.entries == read.entries && !again.problem && !again.failure && !again.keepFile);
   return 0;
 }

@@ -1,4 +1,5 @@
-// settings.game as the program reads it: bytes -> lines -> the values laden applies.
+// settings.game as the program reads it: bytes -> lines -> the values laden
+// applies, some lines standing for lines that could not be read.
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
@@ -9,13 +10,23 @@ using settings::LoadedSettings;
 
 namespace {
 
-std::optional<QString> line(const QStringList& lines, Line l) {
-  const qsizetype index = settings::lineIndex(l);
-  return index < lines.size() ? std::optional<QString>(lines[index]) : std::nullopt;
+using ReadLines = QList<std::optional<QString>>;
+
+// A line of a lone NUL stands for one that could not be read (too long, a
+// read error): no settings line is one, and the fuzzer finds it soon.
+ReadLines asRead(const QStringList& lines) {
+  ReadLines read;
+  for (const QString& text : lines)
+    read.append(text == QString(QChar(0)) ? std::nullopt : std::optional<QString>(text));
+  return read;
+}
+
+std::optional<QString> line(const ReadLines& lines, Line l) {
+  return lines.value(settings::lineIndex(l));
 }
 
 // A value a control takes only within low..high; anything else leaves it alone.
-std::optional<int> numberWithin(const QStringList& lines, Line l, int low, int high) {
+std::optional<int> numberWithin(const ReadLines& lines, Line l, int low, int high) {
   const std::optional<QString> text = line(lines, l);
   const std::optional<int> n = text ? settings::wholeNumber(*text) : std::nullopt;
   return n && *n >= low && *n <= high ? n : std::nullopt;
@@ -36,7 +47,7 @@ bool same(const LoadedSettings& a, const LoadedSettings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QStringList lines = files::decodeLines(fuzzBytes(data, size));
+  const ReadLines lines = asRead(files::decodeLines(fuzzBytes(data, size)));
   const LoadedSettings s = LoadedSettings::fromLines(lines);
 
   // Held positions always give a position their list can take (or none).
@@ -47,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(inRange(int(s.backgroundKind), 0, 2));
   FUZZ_CHECK(s.backgroundColour <= 0xFFFFFFu);
 
-  // Texts are taken unchanged; a line the file does not have changes nothing.
+  // Texts are taken unchanged; a line the file does not have, or that could
+  // not be read, changes nothing.
   FUZZ_CHECK(s.speed == line(lines, Line::Speed));
   FUZZ_CHECK(s.misses == line(lines, Line::Misses));
   FUZZ_CHECK(s.languageFile == line(lines, Line::LanguageFile));
@@ -61,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(s.volume == numberWithin(lines, Line::Volume, 0, 100));
   FUZZ_CHECK(s.network == numberWithin(lines, Line::Network, 0, 2));
 
-  // Each key list is matched against the last key line the file gave so far.
+  // Each key list is matched against the last key line read so far; one
+  // that could not be read is no key read.
   std::optional<int> current;
   bool anyRead = false;
   for (int k = 0; k < 4; ++k) {

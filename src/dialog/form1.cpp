@@ -120,16 +120,23 @@ void Form1::applySettings(const settings::LoadedSettings& s) {
 }
 
 bool Form1::readLanguageFile() {
-  const files::Result<QStringList> read = daten_.readLanguageFile(sprachdatei);
+  const files::Result<files::LeadingLines> read = daten_.readLanguageFile(sprachdatei);
+  // Not a line to bind: the window keeps the texts it has and stays usable.
   if (!read) {
-    // The window keeps the texts it has and stays usable.
     report(messages::languageFileUnreadable(read.error()));
     return false;
   }
-  texte.rebuild(read.value());
-  if (read.value().size() < kLanguageLinesRequired)
+  const files::LeadingLines& leading = read.value();
+  if (leading.lines.isEmpty() && leading.failure) {
+    report(messages::languageFileUnreadable(*leading.failure));
+    return false;
+  }
+  // The lines before a failure are bound as those of a short file.
+  texte.rebuild(leading.lines);
+  if (leading.lines.size() < kLanguageLinesRequired)
     report(messages::languageFileIncomplete(daten_.languageFilePath(sprachdatei),
-                                            read.value().size(), kLanguageLinesRequired));
+                                            leading.lines.size(), kLanguageLinesRequired,
+                                            leading.failure));
   return true;
 }
 
@@ -154,33 +161,42 @@ void Form1::applyHeldPositions(const settings::LoadedSettings& s) {
 void Form1::fillLanguageList() {
   cbosprache->Clear();
   const QList<LanguageEntry> languages = daten_.listLanguages();
+  QStringList names;
   for (int k = 0; k < languages.size(); ++k) {
     cbosprache->AddItem(languages[k].name);
     cbosprache->setItemData(k, k);
-    if (languages[k].fileName == sprachdatei) {
-      wirdgeladen = true;
-      cbosprache->setListIndex(k);
-      wirdgeladen = false;
-    }
+    names.append(languages[k].fileName);
   }
+  selectLanguageInUse(names);
+}
+
+// The entry of the file the load read: sprachdatei's exact name, otherwise
+// the name that differs only in case, as the file was found. Nothing
+// selected would make the next save store another language.
+void Form1::selectLanguageInUse(const QStringList& listed) {
+  const QString found = daten_.languageFileFound(sprachdatei);
+  qsizetype position = found.isEmpty() ? -1 : listed.indexOf(found);
+  if (position >= cbosprache->ListCount()) position = -1;
+  if (position < 0 && cbosprache->ListIndex() < 0) return;  // nothing to change
+  wirdgeladen = true;
+  cbosprache->setListIndex(int(position));
+  wirdgeladen = false;
 }
 
 void Form1::readMusicList() {
-  if (!daten_.hasMusicList()) return;
+  keepMusicFile_ = false;
   const files::Result<MusicListRead> read = daten_.readMusicList();
-  if (!read) {
-    // Keep the list as it is rather than lose it at the next save.
-    report(messages::musicListUnreadable(read.error()));
-    return;
-  }
+  if (!read) return;  // no list: the list stays as it is
+  const MusicListRead& list = read.value();
   lstmusik->Clear();
-  for (const QString& entry : read.value().entries) lstmusik->AddItem(entry);
+  for (const QString& entry : list.entries) lstmusik->AddItem(entry);
+  keepMusicFile_ = list.keepFile;
   QPalette palette = lblwarnung->palette();
   palette.setColor(QPalette::WindowText, colorFromBgr(kWarningRed));
   lblwarnung->setPalette(palette);
   showWarning();
-  if (read.value().problem)
-    report(messages::musicListDamaged(daten_.musicListPath(), *read.value().problem));
+  if (list.problem || list.failure)
+    report(messages::musicListIncomplete(daten_.musicListPath(), list));
 }
 
 // In the order of settings::kKeyLines.
@@ -195,7 +211,10 @@ void Form1::showWarning() { lblwarnung->setVisible(lstmusik->ListCount() > kMusi
 bool Form1::speichern() {
   if (options_.onSpeichern) options_.onSpeichern();
   sprachdatei = daten_.languageFileAt(cbosprache->ListIndex());
-  return saved(daten_.save(musicEntries(), settingsToSave()));
+  // A musik.txt of which the load could take nothing is kept while the list
+  // stays empty: only entries the player adds replace it.
+  const bool keep = keepMusicFile_ && lstmusik->ListCount() == 0;
+  return saved(daten_.save(keep ? std::nullopt : std::optional(musicEntries()), settingsToSave()));
 }
 
 QStringList Form1::musicEntries() const {
@@ -274,20 +293,10 @@ void Form1::cbosprache_Click() {
   if (!speichern()) {
     // Nothing was reloaded: keep the language in use, and show it selected.
     sprachdatei = inUse;
-    selectLanguageInUse();
+    selectLanguageInUse(daten_.languageFileNames());
     return;
   }
   laden();
-}
-
-void Form1::selectLanguageInUse() {
-  const QStringList names = daten_.languageFileNames();
-  int position = -1;
-  for (int k = 0; k < names.size() && k < cbosprache->ListCount(); ++k)
-    if (names[k] == sprachdatei) position = k;
-  wirdgeladen = true;
-  cbosprache->setListIndex(position);
-  wirdgeladen = false;
 }
 
 void Form1::cmdhinzufügen_Click() {

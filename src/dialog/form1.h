@@ -42,6 +42,8 @@ class Form1 : public QDialog {
   std::unique_ptr<DialogService> ownDialogs_;
   DialogService* dialogs_;
   bool ended_ = false;
+  // musik.txt held what the load could not take, and nothing was taken.
+  bool keepMusicFile_ = false;
 
  public:
   using Options = Form1Options;
@@ -152,7 +154,7 @@ class Form1 : public QDialog {
   void applyHeldPositions(const settings::LoadedSettings& s);
   void fillLanguageList();
   void readMusicList();
-  void selectLanguageInUse();
+  void selectLanguageInUse(const QStringList& listed);  // listed: the files, in listing order
   void showWarning();
   std::array<ComboBox*, 4> keyLists() const;
   void endProgram();

@@ -61,6 +61,20 @@ QString describeCharacter(const QString& character) {
   return QStringLiteral("„%1“").arg(character);
 }
 
+QString describeProblem(const MusicListProblem& problem) {
+  switch (problem.kind) {
+    case MusicListProblem::Kind::Empty:
+      return QStringLiteral("Die Datei ist leer.");
+    case MusicListProblem::Kind::NoCount:
+      return QStringLiteral("Die erste Zeile enthält keine Anzahl der Einträge.");
+    case MusicListProblem::Kind::FewerThanCount:
+      return QStringLiteral("Die Datei nennt %1 Einträge, enthält aber nur %2.")
+          .arg(problem.count)
+          .arg(problem.found);
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString errorTitle() { return QStringLiteral("Fehler"); }
@@ -80,14 +94,12 @@ QString describe(const files::FileError& error) {
       return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.code,
                        error.cause);
     case Kind::LineTooLong:
-      return QStringLiteral(
-                 "Eine Zeile der Datei ist länger als %1 MiB; die Datei wird nicht "
-                 "gelesen.")
+      return QStringLiteral("Eine Zeile der Datei ist länger als %1 MiB.")
           .arg(files::kLongestLine >> 20);
     case Kind::ListTooLong:
       return QStringLiteral(
-                 "Die Datei hat mehr als %1 Einträge oder mehr als %2 Zeichen; die Datei wird "
-                 "nicht gelesen.")
+                 "Die Datei hat mehr als %1 Einträge oder mehr als %2 Zeichen; weitere "
+                 "Einträge werden nicht gelesen.")
           .arg(kMostMusicEntries)
           .arg(kMostMusicCharacters);
     case Kind::LineBreakInLine:
@@ -143,7 +155,16 @@ QString languageFileUnreadable(const files::FileError& error) {
       .arg(native(error.path), describe(error));
 }
 
-QString languageFileIncomplete(const QString& path, qsizetype lines, int required) {
+QString languageFileIncomplete(const QString& path, qsizetype lines, int required,
+                               const std::optional<files::FileError>& failure) {
+  if (failure)
+    return QStringLiteral(
+               "Die Sprachdatei „%1“ ist unvollständig: Gelesen werden konnten nur %2 ihrer "
+               "Zeilen, nötig sind %3.\n%4\nFehlende Texte bleiben leer.")
+        .arg(native(path))
+        .arg(lines)
+        .arg(required)
+        .arg(describe(*failure));
   return QStringLiteral(
              "Die Sprachdatei „%1“ ist unvollständig: Sie hat %2 Zeilen, "
              "nötig sind %3. Fehlende Texte bleiben leer.")
@@ -152,30 +173,37 @@ QString languageFileIncomplete(const QString& path, qsizetype lines, int require
       .arg(required);
 }
 
-QString musicListUnreadable(const files::FileError& error) {
-  return QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\n%2")
-      .arg(native(error.path), describe(error));
-}
-
-QString musicListDamaged(const QString& path, const MusicListProblem& problem) {
-  QString what;
-  switch (problem.kind) {
-    case MusicListProblem::Kind::Empty:
-      what = QStringLiteral("Die Datei ist leer.");
-      break;
-    case MusicListProblem::Kind::NoCount:
-      what = QStringLiteral("Die erste Zeile enthält keine Anzahl der Einträge.");
-      break;
-    case MusicListProblem::Kind::FewerThanCount:
-      what = QStringLiteral("Die Datei nennt %1 Einträge, enthält aber nur %2.")
-                 .arg(problem.count)
-                 .arg(problem.found);
-      break;
+QString musicListIncomplete(const QString& path, const MusicListRead& read) {
+  const qsizetype taken = read.entries.size();
+  QString text;
+  if (read.failure) {
+    text =
+        (taken == 0 ? QStringLiteral("Die Musikliste „%1“ konnte nicht gelesen werden.\n%2")
+                    : QStringLiteral("Die Musikliste „%1“ konnte nur zum Teil gelesen werden.\n%2"))
+            .arg(native(path), describe(*read.failure));
+    if (read.problem) text += QLatin1Char('\n') + describeProblem(*read.problem);
+  } else if (read.problem) {
+    text = QStringLiteral("Die Musikliste „%1“ ist beschädigt: %2")
+               .arg(native(path), describeProblem(*read.problem));
   }
-  return QStringLiteral(
-             "Die Musikliste „%1“ ist beschädigt: %2\nAlle lesbaren Einträge "
-             "wurden übernommen; beim Speichern wird sie berichtigt.")
-      .arg(native(path), what);
+  text += QLatin1Char('\n');
+  if (read.keepFile)
+    text += QStringLiteral(
+        "Es wurde kein Eintrag übernommen. Beim Speichern bleibt die Datei unverändert, "
+        "solange die Musikliste leer ist.");
+  else if (read.failure)
+    text += QStringLiteral(
+                "Übernommen wurden die Einträge davor (%1); beim Speichern wird die Musikliste "
+                "nur mit ihnen gespeichert.")
+                .arg(taken);
+  else if (taken == 0)
+    text += QStringLiteral("Es wurde kein Eintrag übernommen; beim Speichern wird sie berichtigt.");
+  else
+    text += QStringLiteral(
+                "Alle lesbaren Einträge (%1) wurden übernommen; beim Speichern wird sie "
+                "berichtigt.")
+                .arg(taken);
+  return text;
 }
 
 QString saveFailed(const files::FileError& error) {

@@ -3,11 +3,12 @@
 // Every sentence the player reads that does not come from a language file.
 
 #include <QString>
+#include <optional>
 
 #include "files/result.h"
 #include "launch/launch.h"
 
-struct MusicListProblem;
+struct MusicListRead;
 
 namespace messages {
 
@@ -18,10 +19,12 @@ QString describe(const files::FileError& error);
 
 QString languageFileMissing();
 QString languageFileUnreadable(const files::FileError& error);
-QString languageFileIncomplete(const QString& path, qsizetype lines, int required);
+// lines: those read; failure: what stopped the reading before the file's end.
+QString languageFileIncomplete(const QString& path, qsizetype lines, int required,
+                               const std::optional<files::FileError>& failure = std::nullopt);
 
-QString musicListUnreadable(const files::FileError& error);
-QString musicListDamaged(const QString& path, const MusicListProblem& problem);
+// What a load took of a musik.txt that is not as it should be, and why.
+QString musicListIncomplete(const QString& path, const MusicListRead& read);
 
 QString saveFailed(const files::FileError& error);
 

@@ -1,5 +1,9 @@
 #include "files/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
 
 namespace files {
 
@@ -143,24 +148,63 @@ QStringList decodeLines(const QByteArray& bytes) {
   return lines;
 }
 
-std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending) {
-  const QString text = joinLines(lines);
-  qsizetype bad = -1;
-  std::optional<QByteArray> bytes = encodeText(text, bad);
-  if (!bytes && offending) *offending = bad >= 0 ? text.at(bad) : QChar();
-  return bytes;
-}
-
 struct LineReader::State {
-  QFile file;
+  int fd = -1;
   QString path;
   QStringDecoder decoder{kCodePage, QStringConverter::Flag::Stateless};
   QByteArray buffer;
-  qsizetype start = 0;    // of the next line in buffer
-  qsizetype scanned = 0;  // buffer up to here holds no line feed past start
-  bool atEnd = false;     // nothing more to read from the file
+  qsizetype start = 0;               // of the next line in buffer
+  qsizetype scanned = 0;             // buffer up to here holds no line feed past start
+  bool atEnd = false;                // nothing more to read from the file
+  bool passingOver = false;          // the line at start failed: consumed up to its end first
+  qint64 passedOver = 0;             // bytes of failed lines consumed so far
+  std::optional<FileError> givenUp;  // more than kMostPassedOver: the rest fails
+
+  ~State() {
+    if (fd >= 0) ::close(fd);
+  }
 
   QString decode(QByteArrayView bytes) { return decoder.decode(bytes); }
+
+  // Appends up to want bytes of the file to buffer; the system's error
+  // number on failure, 0 otherwise.
+  int fill(qsizetype want) {
+    const qsizetype had = buffer.size();
+    buffer.resize(had + want);
+    ssize_t n;
+    do n = ::read(fd, buffer.data() + had, size_t(want));
+    while (n < 0 && errno == EINTR);
+    const int error = n < 0 ? errno : 0;
+    buffer.resize(had + qMax<ssize_t>(n, 0));
+    if (n == 0) atEnd = true;
+    return error;
+  }
+
+  // Consumes the rest of a failed line, keeping none of it. A failure when
+  // a read fails again (the line stays to be passed over) or the file has
+  // cost too much (then for good).
+  std::optional<FileError> passOver() {
+    constexpr qsizetype kChunk = 64 * 1024;
+    for (;;) {
+      const qsizetype lf = buffer.indexOf('\n', start);
+      const qsizetype end = lf >= 0 ? lf + 1 : buffer.size();
+      passedOver += end - start;
+      start = end;
+      if (lf >= 0 || atEnd) {
+        passingOver = false;
+        scanned = start;
+        return std::nullopt;
+      }
+      buffer.resize(0);
+      start = scanned = 0;
+      if (passedOver > kMostPassedOver) {
+        givenUp = FileError{FileError::Kind::LineTooLong, path};
+        return givenUp;
+      }
+      if (const int error = fill(kChunk))
+        return FileError::withCode(FileError::Kind::CannotRead, path, error);
+    }
+  }
 };
 
 LineReader::LineReader(std::unique_ptr<State> state) : d_(std::move(state)) {}
@@ -178,18 +222,29 @@ Result<LineReader> LineReader::open(const QString& folder, const QString& name) 
   }
   auto state = std::make_unique<State>();
   state->path = path;
-  state->file.setFileName(QDir(folder).filePath(stored));
-  // Unbuffered: the reader keeps its own buffer, sized to what is read.
-  if (!state->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    return FileError{FileError::Kind::CannotOpen, path, state->file.errorString()};
+  // The system's own calls: their error number names the cause.
+  const QByteArray file = QFile::encodeName(QDir(folder).filePath(stored));
+  state->fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (state->fd < 0) return FileError::withCode(FileError::Kind::CannotOpen, path, errno);
+  // Something else may have taken the name since it was found: a FIFO
+  // would block, a device never end.
+  struct stat info {};
+  if (::fstat(state->fd, &info) != 0 || !S_ISREG(info.st_mode))
+    return FileError{FileError::Kind::NotRegularFile, path};
   return LineReader(std::move(state));
 }
+
+QString LineReader::path() const { return d_->path; }
 
 Result<std::optional<QString>> LineReader::next() {
   // Small first, as most files are read for a line or a few; then at least
   // what the buffer holds, so that a long line costs a few reads, not many.
   constexpr qsizetype kFirstChunk = 4 * 1024;
   State& d = *d_;
+  if (d.givenUp) return *d.givenUp;
+  if (d.passingOver) {
+    if (std::optional<FileError> failure = d.passOver()) return *std::move(failure);
+  }
   for (;;) {
     const qsizetype lf = d.buffer.indexOf('\n', d.scanned);
     d.scanned = lf >= 0 ? lf : d.buffer.size();
@@ -211,23 +266,36 @@ Result<std::optional<QString>> LineReader::next() {
     d.start = 0;
     const qsizetype had = d.buffer.size();
     // No further than the longest line needs to be seen whole.
-    const qsizetype want = qMax(kFirstChunk, qMin(had, kLongestLine + 2 - had));
-    d.buffer.resize(had + want);
-    const qint64 n = d.file.read(d.buffer.data() + had, want);
-    d.buffer.resize(had + qMax<qint64>(n, 0));
-    if (n < 0) return FileError{FileError::Kind::CannotRead, d.path, d.file.errorString()};
-    if (n == 0) d.atEnd = true;
+    if (const int error = d.fill(qMax(kFirstChunk, qMin(had, kLongestLine + 2 - had)))) {
+      // Where this line ends is not known yet: the next line starts after it.
+      d.passingOver = true;
+      return FileError::withCode(FileError::Kind::CannotRead, d.path, error);
+    }
   }
+  d.passingOver = true;
   return FileError{FileError::Kind::LineTooLong, d.path};
 }
 
-Result<QStringList> LineReader::lines(qsizetype most) {
-  QStringList lines;
+LeadingLines LineReader::lines(qsizetype most) {
+  LeadingLines read;
+  while (read.lines.size() < most) {
+    Result<std::optional<QString>> line = next();
+    if (!line) {
+      read.failure = line.error();
+      break;
+    }
+    if (!line.value()) break;
+    read.lines.append(*line.value());
+  }
+  return read;
+}
+
+QList<std::optional<QString>> LineReader::eachLine(qsizetype most) {
+  QList<std::optional<QString>> lines;
   while (lines.size() < most) {
     Result<std::optional<QString>> line = next();
-    if (!line) return line.error();
-    if (!line.value()) break;
-    lines.append(*line.value());
+    if (line && !line.value()) break;
+    lines.append(line ? line.value() : std::nullopt);
   }
   return lines;
 }
@@ -235,7 +303,9 @@ Result<QStringList> LineReader::lines(qsizetype most) {
 Result<QStringList> readLines(const QString& folder, const QString& name, qsizetype most) {
   Result<LineReader> reader = LineReader::open(folder, name);
   if (!reader) return reader.error();
-  return reader.value().lines(most);
+  LeadingLines read = reader.value().lines(most);
+  if (read.failure) return *read.failure;
+  return read.lines;
 }
 
 Result<QByteArray> encodeFile(const QString& path, const QStringList& lines) {

@@ -20,15 +20,22 @@ namespace files {
 // A lone CR (not followed by LF) stays part of its line.
 QStringList decodeLines(const QByteArray& bytes);
 
-// The bytes of lines for writing, each followed by CR LF; nullopt when a
-// character cannot be held by Windows-1252 (nothing is ever substituted).
-// offending receives the first such character.
-std::optional<QByteArray> encodeLines(const QStringList& lines, QChar* offending = nullptr);
-
-// No line of the files is anywhere near this long: a longer one makes the
-// file unreadable rather than costing its size in memory.
+// No line of the files is anywhere near this long: a longer one is passed
+// over rather than costing its size in memory.
 inline constexpr qsizetype kLongestLine = 1 << 20;  // bytes, without the line end
 inline constexpr qsizetype kAllLines = std::numeric_limits<qsizetype>::max();
+
+// What a reader passes over of lines too long, at most, in one file: past it
+// the rest of the file fails to read. Sixteen such lines of the shortest
+// length, or one of any length: a damaged file, even one as large as a disk
+// without a line end, costs at most this much reading.
+inline constexpr qint64 kMostPassedOver = 16 * kLongestLine;
+
+// The lines of a file up to the first that cannot be read.
+struct LeadingLines {
+  QStringList lines;
+  std::optional<FileError> failure;  // what stopped the reading before its end
+};
 
 // Reads a file line by line, as decodeLines splits it, taking from the disk
 // only what the lines asked for need.
@@ -41,10 +48,18 @@ class LineReader {
   LineReader& operator=(LineReader&&) noexcept;
   ~LineReader();
 
-  // The next line; nullopt at the end of the file.
+  // The next line; nullopt at the end of the file. A line that fails (too
+  // long, a read error) is consumed: the next call goes on after it, until
+  // more than kMostPassedOver has been passed over.
   Result<std::optional<QString>> next();
-  // Up to most further lines.
-  Result<QStringList> lines(qsizetype most);
+  // Up to most further lines, stopping at the first that fails.
+  LeadingLines lines(qsizetype most);
+  // Up to most further lines, each on its own: nullopt for one that fails.
+  // The list ends where the file does.
+  QList<std::optional<QString>> eachLine(qsizetype most);
+
+  // folder/name as asked for, for a failure of the caller's own.
+  QString path() const;
 
  private:
   struct State;
@@ -52,7 +67,8 @@ class LineReader {
   std::unique_ptr<State> d_;
 };
 
-// The first most lines of folder/name (all of them by default).
+// The first most lines of folder/name (all of them by default); a failure
+// when any of them cannot be read.
 Result<QStringList> readLines(const QString& folder, const QString& name,
                               qsizetype most = kAllLines);
 

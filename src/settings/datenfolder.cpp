@@ -37,9 +37,9 @@ QString DatenFolder::path() const {
 }
 
 settings::LoadedSettings DatenFolder::readSettings() const {
-  const files::Result<QStringList> read =
-      files::readLines(path(), kSettingsFile, settings::kLineCount);
-  return settings::LoadedSettings::fromLines(read ? read.value() : QStringList());
+  files::Result<files::LineReader> reader = files::LineReader::open(path(), kSettingsFile);
+  if (!reader) return settings::LoadedSettings::fromLines({});
+  return settings::LoadedSettings::fromLines(reader.value().eachLine(settings::kLineCount));
 }
 
 QStringList DatenFolder::languageFileNames() const {
@@ -62,46 +62,39 @@ QString DatenFolder::languageFileAt(int index) const {
 }
 
 bool DatenFolder::hasLanguageFile(const QString& name) const {
-  return files::isPlainName(name) && !files::findFile(path(), name).isEmpty();
+  return !languageFileFound(name).isEmpty();
+}
+
+QString DatenFolder::languageFileFound(const QString& name) const {
+  return files::isPlainName(name) ? files::findFile(path(), name) : QString();
 }
 
 QString DatenFolder::languageFilePath(const QString& name) const {
   return QDir(path()).filePath(name);
 }
 
-files::Result<QStringList> DatenFolder::readLanguageFile(const QString& name) const {
-  return files::readLines(path(), name, kLanguageLinesRead);
+files::Result<files::LeadingLines> DatenFolder::readLanguageFile(const QString& name) const {
+  files::Result<files::LineReader> reader = files::LineReader::open(path(), name);
+  if (!reader) return reader.error();
+  return reader.value().lines(kLanguageLinesRead);
 }
-
-bool DatenFolder::hasMusicList() const { return !files::findFile(path(), kMusicFile).isEmpty(); }
 
 QString DatenFolder::musicListPath() const { return QDir(path()).filePath(kMusicFile); }
 
 files::Result<MusicListRead> DatenFolder::readMusicList() const {
-  files::Result<files::LineReader> reader = files::LineReader::open(path(), kMusicFile);
-  if (!reader) return reader.error();
-  const files::Result<std::optional<QString>> countLine = reader.value().next();
-  if (!countLine) return countLine.error();
-  if (!countLine.value()) return parseMusicList({});
-  // The count says how many paths follow; without one, every line is a path.
-  const std::optional<int> count = settings::wholeNumber(*countLine.value());
-  const qsizetype wanted = count ? qMax(0, *count) : files::kAllLines;
-  QStringList paths;
-  qsizetype characters = 0;
-  while (paths.size() < wanted) {
-    const files::Result<std::optional<QString>> line = reader.value().next();
-    if (!line) return line.error();
-    if (!line.value()) break;
-    characters += line.value()->size();
-    if (paths.size() == kMostMusicEntries || characters > kMostMusicCharacters)
-      return files::FileError{files::FileError::Kind::ListTooLong, musicListPath()};
-    paths.append(*line.value());
-  }
-  return musicListFrom(count, paths);
+  files::Result<files::LineReader> file = files::LineReader::open(path(), kMusicFile);
+  using Kind = files::FileError::Kind;
+  const auto noList = [](Kind kind) {
+    return kind == Kind::NotFound || kind == Kind::FolderInPlace || kind == Kind::NotRegularFile;
+  };
+  if (!file && noList(file.error().kind)) return file.error();
+  return ::readMusicList(file);
 }
 
-files::Result<> DatenFolder::save(const QStringList& musicEntries,
+files::Result<> DatenFolder::save(const std::optional<QStringList>& musicEntries,
                                   const settings::SettingsToSave& values) const {
-  return files::writeFiles(
-      path(), {{kMusicFile, musicListLines(musicEntries)}, {kSettingsFile, values.toLines()}});
+  QList<files::FileContent> contents;
+  if (musicEntries) contents.append({kMusicFile, musicListLines(*musicEntries)});
+  contents.append({kSettingsFile, values.toLines()});
+  return files::writeFiles(path(), contents);
 }

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "files/result.h"
+#include "files/textfile.h"
 #include "settings/musiclist.h"
 #include "settings/settingsrecord.h"
 
@@ -28,8 +30,8 @@ class DatenFolder {
   // daten, whatever the case of its name (see the .cpp).
   QString path() const;
 
-  // settings.game as the window applies it. A missing or unreadable file is
-  // passed over: it reads as a file without lines.
+  // settings.game as the window applies it. Each line that cannot be read
+  // (a missing file: every line) is passed over, and the others still apply.
   settings::LoadedSettings readSettings() const;
 
   // The language files, in listing order; a position leads back to its file
@@ -42,16 +44,23 @@ class DatenFolder {
   // A plain name (files::isPlainName) of a language file that is there,
   // whatever its case: a name from the settings file reaches nothing outside daten.
   bool hasLanguageFile(const QString& name) const;
+  // The stored name of the file that name reads: the exact name first,
+  // otherwise one that differs only in case; "" when there is none.
+  QString languageFileFound(const QString& name) const;
   QString languageFilePath(const QString& name) const;
-  files::Result<QStringList> readLanguageFile(const QString& name) const;
+  // The lines up to the last the window shows and one more, or up to the
+  // first that cannot be read; a failure when the file cannot be opened.
+  files::Result<files::LeadingLines> readLanguageFile(const QString& name) const;
 
-  bool hasMusicList() const;
   QString musicListPath() const;
+  // A failure only when there is no list: no musik.txt, or something that
+  // is no file in its place. A file that cannot be opened or read gives what
+  // could be taken, with why the rest could not.
   files::Result<MusicListRead> readMusicList() const;
 
   // Saves musik.txt and settings.game as one: neither is replaced unless
-  // both can be, the music list first.
-  files::Result<> save(const QStringList& musicEntries,
+  // both can be, the music list first. No entries: musik.txt is left as it is.
+  files::Result<> save(const std::optional<QStringList>& musicEntries,
                        const settings::SettingsToSave& values) const;
 
  private:

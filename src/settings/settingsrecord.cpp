@@ -65,10 +65,8 @@ QStringList SettingsToSave::toLines() const {
   return lines;
 }
 
-LoadedSettings LoadedSettings::fromLines(const QStringList& lines) {
-  const auto line = [&lines](Line l) {
-    return lineIndex(l) < lines.size() ? std::optional<QString>(lines[lineIndex(l)]) : std::nullopt;
-  };
+LoadedSettings LoadedSettings::fromLines(const QList<std::optional<QString>>& lines) {
+  const auto line = [&lines](Line l) { return lines.value(lineIndex(l)); };
 
   LoadedSettings s;
   s.speed = line(Line::Speed);

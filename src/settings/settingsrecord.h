@@ -2,6 +2,7 @@
 
 // settings.game: 20 lines, one value a line, read by this program and the game.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -98,9 +99,11 @@ struct LoadedSettings {
   quint32 backgroundColour = 0;
   std::optional<QString> picturePath;
 
-  // lines: as many lines as the file gave (none when it is missing);
-  // lines past the 20th are never looked at.
-  static LoadedSettings fromLines(const QStringList& lines);
+  // lines: the file's lines in order, as many as it gave (none when it is
+  // missing), nullopt for one that could not be read: like a line the file
+  // does not have, it is passed over, and a key line so passed over is not
+  // the last key read. Lines past the 20th are never looked at.
+  static LoadedSettings fromLines(const QList<std::optional<QString>>& lines);
 };
 
 // A whole decimal number, blanks around it allowed; nullopt for anything else.

@@ -4,14 +4,15 @@
 //   fault_helper <program folder> <state> start|apply
 //     loads, gives the window the values of <state>, presses "Spiel starten"
 //     or "Übernehmen", and prints one JSON object: the messages shown while
-//     loading and after the press, whether the program ended, how long the
-//     window took to be created and loaded, and the process's peak memory.
+//     loading and after the press, whether the program ended, the entries of
+//     the music list after loading, the bytes the process read and its peak
+//     memory.
 //   fault_helper <program folder> loop
 //     loads, then saves "A+music" and "B+music" by turns without end; prints
 //     "ready <microseconds per save>" once it is saving.
 //
 // A state is "A" or "B", optionally with "+music" (a long music list) or
-// "+picture" (a long picture path).
+// "+picture" (a long picture path); "keep" changes nothing the load gave.
 
 #include <sys/resource.h>
 
@@ -26,12 +27,14 @@
 
 #include "dialog/form1.h"
 #include "files/savefile.h"
+#include "inchild.h"
 #include "scripteddialogs.h"
 #include "window.h"
 
 namespace {
 
 void applyState(Form1& w, const QString& state) {
+  if (state == QStringLiteral("keep")) return;
   const bool b = state.startsWith(QLatin1Char('B'));
   const QString tag = b ? QStringLiteral("B") : QStringLiteral("A");
   w.txtgeschw->setText(b ? QStringLiteral("17") : QStringLiteral("5"));
@@ -91,15 +94,13 @@ int main(int argc, char** argv) {
     return 64;
   }
   ScriptedDialogs dialogs;
-  QElapsedTimer loading;
-  loading.start();
   const auto form = std::make_unique<Form1>(args[1], &dialogs, testOptions());
-  const qint64 loadMs = loading.elapsed();
   Form1& w = *form;
   if (args[2] == QStringLiteral("loop")) return saveWithoutEnd(w);
   if (args.size() < 4) return 64;
 
   const qsizetype loadMessages = dialogs.messages().size();
+  const int musicLoaded = w.lstmusik->ListCount();
   w.show();
   applyState(w, args[2]);
   QPushButton* button = args[3] == QStringLiteral("start") ? w.cmdstarten : w.cmdübernehmen;
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
   result[QStringLiteral("load")] = messageTexts(dialogs, 0, loadMessages);
   result[QStringLiteral("press")] = messageTexts(dialogs, loadMessages, dialogs.messages().size());
   result[QStringLiteral("ended")] = w.hasEnded();
-  result[QStringLiteral("loadMs")] = loadMs;
+  result[QStringLiteral("musicLoaded")] = musicLoaded;
+  result[QStringLiteral("bytesRead")] = bytesReadSoFar();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   result[QStringLiteral("maxRssKiB")] = static_cast<qint64>(usage.ru_maxrss);

@@ -9,15 +9,18 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <string>
 
 #include "dialog/messages.h"
 #include "files/savefile.h"
 #include "files/textfile.h"
 #include "inchild.h"
+#include "programfolder.h"
 
 namespace {
 
@@ -131,9 +134,9 @@ TEST(DecodeLines, UndefinedBytesKeepLinesAndRoundTrip) {
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines.at(0).size(), 7);
   EXPECT_EQ(lines.at(1), u("next"));
-  const auto again = files::encodeLines(lines);
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(*again, bytes);
+  const files::Result<QByteArray> again = files::encodeFile(u("f.txt"), lines);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again.value(), bytes);
 }
 
 // ---------------------------------------------------------------- bounded reads
@@ -154,26 +157,57 @@ class SparseFile {
 
 constexpr qint64 k32GB = 32LL * 1024 * 1024 * 1024;
 
-TEST(BoundedRead, ALineLongerThanOneMiBMakesTheFileUnreadable) {
+TEST(BoundedRead, ALineLongerThanOneMiBFailsAndIsPassedOver) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray longLine(1024 * 1024 + 1, 'x');
-  writeBytes(dir.filePath("lang.txt"), "kurz\r\n" + longLine + "\r\nmehr\r\n");
+  writeBytes(dir.filePath("lang.txt"), "kurz\r\n" + longLine + "\r\nmehr\r\n" + longLine);
   const ReadOutcome read = readOutcome(dir.path(), u("lang.txt"));
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
-  EXPECT_EQ(read.error,
-            u("Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen."));
+  EXPECT_EQ(read.error, u("Eine Zeile der Datei ist länger als 1 MiB."));
 
-  // Lines before it can still be taken; a line of exactly 1 MiB is a line.
-  const files::Result<QStringList> first = files::readLines(dir.path(), u("lang.txt"), 1);
-  ASSERT_TRUE(first.ok());
-  EXPECT_EQ(first.value(), QStringList{u("kurz")});
+  // Read up to the first failure, the lines before it are kept.
+  files::Result<files::LineReader> leading = files::LineReader::open(dir.path(), u("lang.txt"));
+  ASSERT_TRUE(leading.ok());
+  const files::LeadingLines first = leading.value().lines(10);
+  EXPECT_EQ(first.lines, QStringList{u("kurz")});
+  ASSERT_TRUE(first.failure.has_value());
+  EXPECT_EQ(first.failure->kind, files::FileError::Kind::LineTooLong);
+  EXPECT_EQ(first.failure->path, dir.filePath("lang.txt"));
+
+  // Read line by line, the long line is consumed and the next one follows,
+  // also after a long last line without a line end.
+  files::Result<files::LineReader> each = files::LineReader::open(dir.path(), u("lang.txt"));
+  ASSERT_TRUE(each.ok());
+  const QList<std::optional<QString>> lines = each.value().eachLine(10);
+  EXPECT_EQ(lines,
+            (QList<std::optional<QString>>{u("kurz"), std::nullopt, u("mehr"), std::nullopt}));
+
+  // A line of exactly 1 MiB is a line.
   writeBytes(dir.filePath("grenze.txt"), QByteArray(1024 * 1024, 'y') + "\r\nzwei");
   const files::Result<QStringList> atLimit = files::readLines(dir.path(), u("grenze.txt"));
   ASSERT_TRUE(atLimit.ok());
   ASSERT_EQ(atLimit.value().size(), 2);
   EXPECT_EQ(atLimit.value()[0].size(), 1024 * 1024);
+}
+
+// A file that opens but whose every read fails (a process's memory at
+// address 0 gives an input/output error, also for root): each line fails
+// with the system's error number, and asking for more ends.
+TEST(BoundedRead, AFailingReadFailsEachLineAskedFor) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::link(u("/proc/self/mem"), dir.filePath("kaputt.txt")));
+  files::Result<files::LineReader> reader = files::LineReader::open(dir.path(), u("kaputt.txt"));
+  ASSERT_TRUE(reader.ok());
+  for (int k = 0; k < 3; ++k) {
+    const files::Result<std::optional<QString>> line = reader.value().next();
+    ASSERT_FALSE(line.ok());
+    EXPECT_EQ(line.error().kind, files::FileError::Kind::CannotRead);
+    EXPECT_EQ(line.error().code, EIO);
+  }
+  EXPECT_EQ(reader.value().eachLine(20), QList<std::optional<QString>>(20));
 }
 
 // The reader takes the file in reads of growing size: a line end, or the CR
@@ -203,6 +237,19 @@ TEST(BoundedRead, LinesAcrossReadBordersComeBackWhole) {
     EXPECT_EQ(read.value()[i], want[i]) << "line " << i + 1 << " of length " << want[i].size();
 }
 
+// What a reading costs, in bytes read, in a process of its own: the work
+// done, however busy the machine. -1 where the system does not tell.
+qint64 bytesReadBy(const std::function<void()>& reading) {
+  const ChildRun run = runInChild([&]() -> ChildReport {
+    const qint64 before = bytesReadSoFar();
+    reading();
+    const qint64 after = bytesReadSoFar();
+    if (before < 0 || after < 0) return {1, {}};
+    return {0, QByteArray::number(after - before)};
+  });
+  return run.exited && run.status == 0 ? run.text.toLongLong() : -1;
+}
+
 TEST(BoundedRead, ThirtyTwoGigabyteSparseFileCostsNoMoreThanASmallOne) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -210,16 +257,58 @@ TEST(BoundedRead, ThirtyTwoGigabyteSparseFileCostsNoMoreThanASmallOne) {
   const SparseFile hole(dir.filePath("loch.lng"), QByteArray(), k32GB);
   ASSERT_TRUE(named.ok() && hole.ok()) << "no sparse file here";
 
-  QElapsedTimer timer;
-  timer.start();
   const files::Result<QStringList> first = files::readLines(dir.path(), u("gross.lng"), 2);
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(first.value(), (QStringList{u("Riesig"), u("zwei")}));
   // The hole is one line of zero bytes, far longer than any line may be.
   EXPECT_EQ(readOutcome(dir.path(), u("gross.lng")).error,
-            u("Eine Zeile der Datei ist länger als 1 MiB; die Datei wird nicht gelesen."));
+            u("Eine Zeile der Datei ist länger als 1 MiB."));
   EXPECT_FALSE(readOutcome(dir.path(), u("loch.lng")).ok);
-  EXPECT_LT(timer.elapsed(), 2000) << "read far more than the lines asked for";
+
+  // Each of the three reads stops within its first line too long, having
+  // read a little more than the longest line.
+  const qint64 bytes = bytesReadBy([&] {
+    (void)files::readLines(dir.path(), u("gross.lng"), 2);
+    (void)files::readLines(dir.path(), u("gross.lng"));
+    (void)files::readLines(dir.path(), u("loch.lng"));
+  });
+  ASSERT_GE(bytes, 0) << "no /proc/self/io here";
+  EXPECT_LT(bytes, 3 * (files::kLongestLine + 64 * 1024)) << bytes << " bytes read";
+  RecordProperty("bytes_read", std::to_string(bytes));
+}
+
+// Lines too long are passed over, and past kMostPassedOver the rest of the
+// file fails: a file as large as a disk without a line end costs that bound
+// and the longest line, however many lines are asked for.
+TEST(BoundedRead, PassingOverStopsAtItsBound) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const SparseFile hole(dir.filePath("loch.txt"), "eins\r\n", k32GB);
+  ASSERT_TRUE(hole.ok()) << "no sparse file here";
+  // Twenty lines of 2 MiB, then one that could be read.
+  writeBytes(dir.filePath("lang.txt"),
+             (QByteArray(2 * 1024 * 1024, 'x') + "\r\n").repeated(20) + "ende\r\n");
+
+  for (const char* name : {"loch.txt", "lang.txt"}) {
+    SCOPED_TRACE(name);
+    QList<std::optional<QString>> lines;
+    const qint64 bytes = bytesReadBy([&] {
+      files::Result<files::LineReader> reader = files::LineReader::open(dir.path(), u(name));
+      if (reader) lines = reader.value().eachLine(25);
+      // Handed back through the bytes read: what the child saw.
+      const bool asExpected = lines.size() == 25 && lines[0] == u("eins") &&
+                              std::count(lines.begin() + 1, lines.end(), std::nullopt) == 24;
+      const bool longLines =
+          lines.size() == 25 && std::count(lines.begin(), lines.end(), std::nullopt) == 25;
+      if (!(QString::fromUtf8(name) == u("loch.txt") ? asExpected : longLines)) _exit(2);
+    });
+    ASSERT_GE(bytes, 0) << "the lines were not as expected, or no /proc/self/io here";
+    // At least the bound was passed over: the lines were consumed, not given up at once.
+    EXPECT_GT(bytes, files::kMostPassedOver) << bytes << " bytes read";
+    EXPECT_LT(bytes, files::kMostPassedOver + 2 * files::kLongestLine + 64 * 1024)
+        << bytes << " bytes read";
+    RecordProperty(std::string("bytes_read_") + name, std::to_string(bytes));
+  }
 }
 
 // ---------------------------------------------------------------- encoding
@@ -229,47 +318,49 @@ struct EncodeCase {
   QStringList lines;
   QByteArray bytes;  // expected, when encodable
   bool encodable;
-  char16_t offending;  // first character that cannot be held
+  QString offending;  // first character that cannot be held (both halves of a pair)
 };
 
 void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.label; }
 
-class EncodeLinesTest : public testing::TestWithParam<EncodeCase> {};
+class EncodeFileTest : public testing::TestWithParam<EncodeCase> {};
 
-TEST_P(EncodeLinesTest, EncodesOrNamesTheCharacter) {
+TEST_P(EncodeFileTest, EncodesOrNamesTheCharacter) {
   const EncodeCase& c = GetParam();
-  QChar offending(u'?');
-  const auto bytes = files::encodeLines(c.lines, &offending);
+  const files::Result<QByteArray> bytes = files::encodeFile(u("f.txt"), c.lines);
   if (c.encodable) {
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(*bytes, c.bytes);
+    ASSERT_TRUE(bytes.ok()) << messages::describe(bytes.error()).toStdString();
+    EXPECT_EQ(bytes.value(), c.bytes);
   } else {
-    EXPECT_FALSE(bytes.has_value());
-    EXPECT_EQ(offending.unicode(), c.offending);
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_EQ(bytes.error().kind, files::FileError::Kind::Unencodable);
+    EXPECT_EQ(bytes.error().character, c.offending);
+    EXPECT_EQ(bytes.error().path, u("f.txt"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows1252, EncodeLinesTest,
-    testing::Values(EncodeCase{"no_lines", {}, QByteArray(), true, 0},
-                    EncodeCase{"one_empty_line", {""}, "\r\n", true, 0},
-                    EncodeCase{"umlauts_and_euro",
-                               {u("Grüße"), u("5 €")},
-                               "Gr\xFC\xDF"
-                               "e\r\n5 \x80\r\n",
-                               true,
-                               0},
-                    EncodeCase{"typographic_quotes",
-                               {u("„a“ – …")},
-                               "\x84"
-                               "a\x93 \x96 \x85\r\n",
-                               true,
-                               0},
-                    EncodeCase{"polish_l", {u("ok"), u("Łódź")}, {}, false, u'Ł'},
-                    EncodeCase{"later_line_counts", {u("ok"), u("ab"), u("xłx")}, {}, false, u'ł'},
-                    EncodeCase{"emoji_outside_bmp", {u("a😀")}, {}, false, 0xD83D},
-                    EncodeCase{"lone_surrogate", {QString(QChar(0xD800))}, {}, false, 0xD800},
-                    EncodeCase{"cyrillic", {u("Привет")}, {}, false, u'П'}),
+    Windows1252, EncodeFileTest,
+    testing::Values(
+        EncodeCase{"no_lines", {}, QByteArray(), true, {}},
+        EncodeCase{"one_empty_line", {""}, "\r\n", true, {}},
+        EncodeCase{"umlauts_and_euro",
+                   {u("Grüße"), u("5 €")},
+                   "Gr\xFC\xDF"
+                   "e\r\n5 \x80\r\n",
+                   true,
+                   {}},
+        EncodeCase{"typographic_quotes",
+                   {u("„a“ – …")},
+                   "\x84"
+                   "a\x93 \x96 \x85\r\n",
+                   true,
+                   {}},
+        EncodeCase{"polish_l", {u("ok"), u("Łódź")}, {}, false, u("Ł")},
+        EncodeCase{"later_line_counts", {u("ok"), u("ab"), u("xłx")}, {}, false, u("ł")},
+        EncodeCase{"emoji_outside_bmp", {u("a😀")}, {}, false, u("😀")},
+        EncodeCase{"lone_surrogate", {QString(QChar(0xD800))}, {}, false, QString(QChar(0xD800))},
+        EncodeCase{"cyrillic", {u("Привет")}, {}, false, u("П")}),
     [](const testing::TestParamInfo<EncodeCase>& tested) {
       return std::string(tested.param.label);
     });
@@ -612,9 +703,7 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
 
   QStringList lines;
   for (int i = 0; i < c.newLines; ++i) lines << u("neue Zeile %1 mit etwas Text, ä ö €").arg(i);
-  const auto encoded = files::encodeLines(lines);
-  ASSERT_TRUE(encoded.has_value());
-  ASSERT_GT(static_cast<rlim_t>(encoded->size()), c.limit);
+  ASSERT_GT(static_cast<rlim_t>(fileBytes(lines).size()), c.limit);
   std::optional<ImmutableFolder> immutable;
   if (c.inPlace) {
     immutable.emplace(dir.path());

@@ -31,6 +31,7 @@
 #include <map>
 
 #include "dialog/form1.h"
+#include "files/textfile.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "standingame.h"
@@ -106,26 +107,42 @@ void setMode(const QString& path, mode_t mode) {
 // addressLimit: the child's address space, so that a read of a whole huge
 // file fails at once instead of swapping (not with AddressSanitizer, whose
 // shadow memory needs far more address space than any limit would allow).
-// player: whom the unprivileged run runs as (nobody by default), and the
-// groups it is a member of.
-HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit = 0,
-                       rlim_t addressLimit = 0, std::optional<Account> player = std::nullopt,
-                       const QString& groups = {}) {
+// How the helper runs: as whom, under which limits, through which program.
+struct HelperRun {
+  Runner runner = Runner::Plain;
+  rlim_t sizeLimit = 0;
+  rlim_t addressLimit = 0;
+  // The unprivileged run's user (nobody by default) and its groups (none).
+  std::optional<Account> player;
+  QString groups;
+  // A program, with its arguments, that runs the helper (strace).
+  QStringList through;
+};
+
+HelperResult runHelper(const QStringList& args, const HelperRun& how) {
+  const Runner runner = how.runner;
+  const rlim_t sizeLimit = how.sizeLimit;
+  const rlim_t addressLimit = how.addressLimit;
+  const QStringList& through = how.through;
   QProcess process;
   QString program = QStringLiteral(TAVORIN_FAULT_HELPER);
   QStringList arguments = args;
+  if (!through.isEmpty()) {
+    arguments = through.mid(1) + QStringList{program} + args;
+    program = through.first();
+  }
   // Copied where nobody may read it: the build folder need not be open to all.
   QTemporaryDir binFolder;
   if (runner == Runner::Unprivileged && geteuid() == 0) {
-    const std::optional<Account> account = player ? player : unprivilegedAccount();
+    const std::optional<Account> account = how.player ? how.player : unprivilegedAccount();
     if (!account) return {};
     const QString copy = binFolder.filePath(QStringLiteral("fault_helper"));
     if (!QFile::copy(program, copy)) return {};
     chmod(QFile::encodeName(binFolder.path()).constData(), 0755);
     arguments = QStringList{QStringLiteral("--reuid=%1").arg(account->uid),
                             QStringLiteral("--regid=%1").arg(account->gid),
-                            groups.isEmpty() ? QStringLiteral("--clear-groups")
-                                             : QStringLiteral("--groups=%1").arg(groups),
+                            how.groups.isEmpty() ? QStringLiteral("--clear-groups")
+                                                 : QStringLiteral("--groups=%1").arg(how.groups),
                             copy} +
                 args;
     program = QStringLiteral("setpriv");
@@ -146,6 +163,12 @@ HelperResult runHelper(const QStringList& args, Runner runner, rlim_t sizeLimit 
   });
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!through.isEmpty()) {
+    // LeakSanitizer cannot work in a traced process; the other checks do.
+    QStringList asan = env.value(QStringLiteral("ASAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
+    asan.append(QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan.join(u':'));
+  }
   process.setProcessEnvironment(env);
   process.start(program, arguments);
   HelperResult result;
@@ -274,8 +297,9 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   const bool datenThere = QFileInfo(folder.daten()).isDir();
   const auto before = snapshot(folder);
 
-  const HelperResult run = runHelper(
-      {folder.path(), QString::fromUtf8(c.state), QStringLiteral("start")}, c.runner, c.sizeLimit);
+  const HelperResult run =
+      runHelper({folder.path(), QString::fromUtf8(c.state), QStringLiteral("start")},
+                {.runner = c.runner, .sizeLimit = c.sizeLimit});
   // Give the folder back, so that reading and removing it always work.
   chmod(QFile::encodeName(folder.daten()).constData(), 0755);
   ASSERT_TRUE(run.finished) << "the window crashed or hung\n" << str(run.errors);
@@ -502,7 +526,7 @@ TEST(SharedDaten, EachMemberReadsWhatTheOtherSaved) {
     SCOPED_TRACE(turn.state);
     const HelperResult run =
         runHelper({folder.path(), QString::fromUtf8(turn.state), QStringLiteral("apply")},
-                  Runner::Unprivileged, 0, 0, turn.player, QStringLiteral("games"));
+                  {.runner = Runner::Unprivileged, .player = turn.player, .groups = "games"});
     ASSERT_TRUE(run.finished && run.exitCode == 0) << str(run.errors);
     EXPECT_TRUE(strings(run.output["load"]).isEmpty())
         << "the other member's files could not be read:\n"
@@ -535,6 +559,8 @@ struct HugeFileCase {
   // Instead of the hole: this line, then 20 MiB of repeat.
   const char* firstLine = nullptr;
   const char* repeat = nullptr;
+  // The music list the load shows: the entries up to its bound.
+  int musicLoaded = 2;
 };
 
 void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.label; }
@@ -542,9 +568,9 @@ void PrintTo(const HugeFileCase& c, std::ostream* os) { *os << c.label; }
 class HugeFile : public testing::TestWithParam<HugeFileCase> {};
 
 // A 32 GB sparse file anywhere in daten, or a music list of millions of
-// short lines, costs what a small file costs: the
-// window is loaded as fast and in as little memory as with the shipped
-// files, says what it could not read, and saves.
+// short lines, costs what a small file costs: the window reads hardly more
+// and takes as little memory as with small files, says what it could not
+// read, and saves. Work, not time: a busy machine changes neither.
 TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   const HugeFileCase& c = GetParam();
   const auto prepare = [](const ProgramFolder& folder) {
@@ -554,7 +580,7 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   ProgramFolder usual;
   prepare(usual);
   const HelperResult baseline =
-      runHelper({usual.path(), "B", "apply"}, Runner::Plain, 0, kAddressLimit);
+      runHelper({usual.path(), "B", "apply"}, {.addressLimit = kAddressLimit});
   ASSERT_TRUE(baseline.finished && baseline.exitCode == 0) << str(baseline.errors);
 
   ProgramFolder folder;
@@ -573,7 +599,7 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
     }
   }
   const HelperResult run =
-      runHelper({folder.path(), "B", "apply"}, Runner::Plain, 0, kAddressLimit);
+      runHelper({folder.path(), "B", "apply"}, {.addressLimit = kAddressLimit});
   ASSERT_TRUE(run.finished) << "the window crashed or hung\n" << str(run.errors);
   ASSERT_EQ(run.exitCode, 0) << str(run.errors);
 
@@ -590,34 +616,146 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), "17")
       << "settings.game was not saved";
 
+  EXPECT_EQ(run.output["musicLoaded"].toInt(), c.musicLoaded);
+
+  // Each entry the list shows costs a few hundred bytes beside its text.
   const qint64 usualKiB = baseline.output["maxRssKiB"].toInteger();
   const qint64 hugeKiB = run.output["maxRssKiB"].toInteger();
   ASSERT_GT(usualKiB, 0);
-  EXPECT_LT(hugeKiB, usualKiB + 8 * 1024)
+  EXPECT_LT(hugeKiB, usualKiB + 8 * 1024 + c.musicLoaded / 2)
       << "peak memory " << hugeKiB << " KiB against " << usualKiB << " KiB with small files";
-  const qint64 usualMs = baseline.output["loadMs"].toInteger();
-  const qint64 hugeMs = run.output["loadMs"].toInteger();
-  EXPECT_LT(hugeMs, 2 * usualMs + 500) << "loaded in " << hugeMs << " ms against " << usualMs;
+  // A huge file may cost its first line too long, read up to the bound of
+  // a line, twice (a language file is read for the window and again for the
+  // list), and what the reader passes over of lines too long; a read is at
+  // most 64 KiB past what it needs.
+  constexpr qint64 kAllowance = files::kMostPassedOver + 2 * (files::kLongestLine + 64 * 1024);
+  const qint64 usualBytes = baseline.output["bytesRead"].toInteger();
+  const qint64 hugeBytes = run.output["bytesRead"].toInteger();
+  ASSERT_GT(usualBytes, 0) << "no /proc/self/io here";
+  EXPECT_LT(hugeBytes, usualBytes + kAllowance)
+      << "read " << hugeBytes << " bytes against " << usualBytes << " with small files";
   RecordProperty("peak_kib_usual_huge", std::to_string(usualKiB) + "/" + std::to_string(hugeKiB));
+  RecordProperty("bytes_read_usual_huge",
+                 std::to_string(usualBytes) + "/" + std::to_string(hugeBytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HugeFile,
+                         testing::Values(
+                             // Every line fails and is passed over, as in a missing file: no
+                             // language is named.
+                             HugeFileCase{"settings_game", "settings.game", {kLanguageMissing}},
+                             // Nothing taken: the list stays empty.
+                             HugeFileCase{
+                                 "musik_txt", "musik.txt", {"musik.txt"}, nullptr, nullptr, 0},
+                             // Lines short enough to be read, but far more than any list holds:
+                             // the entries up to the bound are taken.
+                             HugeFileCase{"musik_txt_empty_lines_without_count",
+                                          "musik.txt",
+                                          {"musik.txt"},
+                                          "Musik",
+                                          "\r\n",
+                                          65536},
+                             HugeFileCase{"musik_txt_short_lines_huge_count",
+                                          "musik.txt",
+                                          {"musik.txt"},
+                                          "999999999",
+                                          "a.mp3\r\n",
+                                          65536},
+                             HugeFileCase{"language_file_not_chosen", "riesig.lng", {}},
+                             HugeFileCase{"chosen_language_file", "german.lng", {"german.lng"}}),
+                         [](const testing::TestParamInfo<HugeFileCase>& tested) {
+                           return std::string(tested.param.label);
+                         });
+
+// ------------------------------------------------ a read that fails part-way
+
+// strace, where it may trace a child here: it makes one system call fail as
+// no file system can.
+bool canInjectFaults() {
+  QProcess probe;
+  probe.start(QStringLiteral("strace"),
+              {"-f", "-qq", "-o", "/dev/null", "-e", "inject=read:error=EIO:when=1000", "true"});
+  return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit &&
+         probe.exitCode() == 0;
+}
+
+struct ReadErrorCase {
+  const char* label;
+  const char* file;  // its second read fails with an input/output error
+  QStringList lines;
+  QStringList loadMessages;  // fragments of the one load message, or none
+  QStringList savedSettings;
+  QStringList savedMusic;
+};
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os) { *os << c.label; }
+
+class ReadError : public testing::TestWithParam<ReadErrorCase> {};
+
+QStringList languageWithLongLine2() {
+  QStringList lines = shippedLanguage(QStringLiteral("german.lng"));
+  lines[1] = QString(6000, QLatin1Char('T'));
+  return lines;
+}
+
+// A read that fails in the middle of a file, as a bad sector would make it:
+// the first read takes 4 KiB, and the line that the second one falls in
+// fails under the file's own rule. settings.game passes over that line and
+// goes on after it; musik.txt keeps the paths before it; a language file
+// keeps the lines before it. "Übernehmen" without a change then writes
+// back every value the load could take.
+TEST_P(ReadError, FailsOnlyWhatItFallsIn) {
+  const ReadErrorCase& c = GetParam();
+  if (!canInjectFaults()) GTEST_SKIP() << "strace cannot trace a child here";
+  ProgramFolder folder;
+  folder.write(kSettings, kOldSettings);
+  folder.write(kMusic, kOldMusic);
+  const QString file = QString::fromUtf8(c.file);
+  folder.write(file, c.lines);
+  const HelperResult run =
+      runHelper({folder.path(), "keep", "apply"},
+                {.through = {"strace", "-f", "-qq", "-o", "/dev/null", "-P", folder.datenFile(file),
+                             "-e", "trace=read", "-e", "inject=read:error=EIO:when=2"}});
+  ASSERT_TRUE(run.finished) << "the window crashed or hung\n" << str(run.errors);
+  ASSERT_EQ(run.exitCode, 0) << str(run.errors);
+
+  const QStringList loadMessages = strings(run.output["load"]);
+  ASSERT_EQ(loadMessages.size(), c.loadMessages.isEmpty() ? 0 : 1)
+      << str(loadMessages.join("\n---\n"));
+  for (const QString& fragment : c.loadMessages) {
+    const QString wanted = QString(fragment).replace("{file}", nativeDatenFile(folder, file));
+    EXPECT_TRUE(loadMessages[0].contains(wanted)) << str(loadMessages[0]);
+  }
+  EXPECT_TRUE(strings(run.output["press"]).isEmpty());
+  EXPECT_EQ(folder.lines(kSettings), c.savedSettings);
+  EXPECT_EQ(folder.lines(kMusic), c.savedMusic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, HugeFile,
+    Faults, ReadError,
     testing::Values(
-        // Unreadable, it is passed over like a missing one: no language is named.
-        HugeFileCase{"settings_game", "settings.game", {kLanguageMissing}},
-        HugeFileCase{"musik_txt", "musik.txt", {"musik.txt"}},
-        // Lines short enough to be read, but far more than any list holds.
-        HugeFileCase{
-            "musik_txt_empty_lines_without_count", "musik.txt", {"musik.txt"}, "Musik", "\r\n"},
-        HugeFileCase{"musik_txt_short_lines_huge_count",
-                     "musik.txt",
-                     {"musik.txt"},
-                     "999999999",
-                     "a.mp3\r\n"},
-        HugeFileCase{"language_file_not_chosen", "riesig.lng", {}},
-        HugeFileCase{"chosen_language_file", "german.lng", {"german.lng"}}),
-    [](const testing::TestParamInfo<HugeFileCase>& tested) {
+        // Line 1 longer than the first read: only it is lost.
+        ReadErrorCase{"settings_game",
+                      "settings.game",
+                      validSettings({{Line::Speed, QString(6000, QLatin1Char('7'))}}),
+                      {},
+                      validSettings({{Line::Speed, "5"}}),
+                      kOldMusic},
+        ReadErrorCase{"musik_txt",
+                      "musik.txt",
+                      {"4", "C:\\a.mp3", "C:\\b.mp3", QString(6000, QLatin1Char('c')), "C:\\d.mp3"},
+                      {"„{file}“ konnte nur zum Teil gelesen werden.", "Ein-/Ausgabefehler",
+                       "Übernommen wurden die Einträge davor (2)"},
+                      kOldSettings,
+                      {"2", "C:\\a.mp3", "C:\\b.mp3"}},
+        ReadErrorCase{"language_file",
+                      "german.lng",
+                      languageWithLongLine2(),
+                      {"„{file}“ ist unvollständig: Gelesen werden konnten nur 1 ihrer Zeilen",
+                       "Ein-/Ausgabefehler"},
+                      kOldSettings,
+                      kOldMusic}),
+    [](const testing::TestParamInfo<ReadErrorCase>& tested) {
       return std::string(tested.param.label);
     });
 
@@ -738,8 +876,7 @@ TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
   Version versions[2];
   const char* states[] = {"A+music", "B+music"};
   for (int v : {1, 0}) {
-    const HelperResult run =
-        runHelper({folder.path(), QString::fromUtf8(states[v]), "apply"}, Runner::Plain);
+    const HelperResult run = runHelper({folder.path(), QString::fromUtf8(states[v]), "apply"}, {});
     ASSERT_TRUE(run.finished && run.exitCode == 0) << str(run.errors);
     ASSERT_TRUE(strings(run.output["press"]).isEmpty());
     versions[v] = {folder.bytes(kSettings), folder.bytes(kMusic)};

@@ -4,6 +4,7 @@
 #include <QByteArray>
 
 #include "language_fixture.h"
+#include "settings/datenfolder.h"
 #include "settings/settingsrecord.h"
 
 using settings::Line;
@@ -66,35 +67,80 @@ TEST_F(LanguageListEntries, TwoFilesWithTheSameFirstLineEachLeadToTheirOwnFile) 
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
 
-TEST_F(LanguageListEntries, LanguageInUseThatNoListedNameEqualsSelectsNothing) {
-  folder.write("german.txt", folder.lines("german.lng"));
-  for (const QString& named : {QStringLiteral("GERMAN.LNG"), QStringLiteral("german.txt")}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    Form1& f = open();
+// The language in use is selected as its file was found: the exact name
+// first, otherwise the name that differs only in case; so a save keeps it.
+// A name of another extension is read but listed nowhere: nothing selected,
+// and a save takes the first listed file.
+struct InUseCase {
+  const char* label;
+  QStringList files;   // written into daten beside english.lng, each a German text
+  const char* line17;  // nullptr: no settings.game, a first start
+  const char* read;    // the file whose texts the window shows, nullptr: none listed
+  const char* saved;   // line 17 after "Übernehmen"
+};
 
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the file is there";
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), -1);
+void PrintTo(const InUseCase& c, std::ostream* os) { *os << c.label; }
 
-    f.cmdübernehmen->click();
-    EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng")
-        << "the first listed name";
-  }
-}
+class LanguageInUse : public LanguageTest, public ::testing::WithParamInterface<InUseCase> {};
 
-TEST_F(LanguageListEntries, FallBackSpelledWithOtherCapitalsInDatenIsReadButNotSelected) {
-  const QByteArray german = folder.bytes("german.lng");
+TEST_P(LanguageInUse, IsSelectedAsItsFileWasFoundAndSavedAgain) {
+  const InUseCase& c = GetParam();
+  const QStringList german = folder.lines("german.lng");
   folder.remove("german.lng");
-  folder.writeBytes("German.lng", german);
-  Form1& f = open();  // first start: no settings
+  // Each file its own title, so that the window shows which one it read.
+  for (const QString& name : c.files) {
+    QStringList lines = german;
+    lines[2] = name;
+    folder.write(name, lines);
+  }
+  if (c.line17) writeSettings(record(QString::fromUtf8(c.line17)));
+  Form1& f = open();
 
-  expectMessages({kNotFound});
-  EXPECT_EQ(f.sprachdatei, "german.lng");
-  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-  EXPECT_EQ(f.cbosprache->ListIndex(), -1);
+  if (c.line17)
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the file is there";
+  else
+    expectMessages({kNotFound});
+  const QString read = QString::fromUtf8(c.read);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Tavorin ") + read);
+  const int selected = f.cbosprache->ListIndex();
+  const QStringList listed = DatenFolder(folder.path()).languageFileNames();
+  if (c.line17 && QString::fromUtf8(c.line17).endsWith(".txt"))
+    EXPECT_EQ(selected, -1);
+  else
+    EXPECT_EQ(listed.value(selected), read) << "selected " << selected;
+
+  f.cmdübernehmen->click();
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), QString::fromUtf8(c.saved));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguageListEntries, LanguageInUse,
+    ::testing::Values(
+        InUseCase{"exact_name", {"german.lng"}, "german.lng", "german.lng", "german.lng"},
+        InUseCase{"stored_with_capitals", {"German.lng"}, "german.lng", "German.lng", "German.lng"},
+        InUseCase{"named_with_capitals", {"german.lng"}, "GERMAN.LNG", "german.lng", "german.lng"},
+        InUseCase{
+            "fall_back_stored_with_capitals", {"German.lng"}, nullptr, "German.lng", "German.lng"},
+        // Two spellings side by side (a folder that tells case apart): the
+        // exact one, or else the first of them in name order.
+        InUseCase{"exact_among_two_spellings",
+                  {"german.lng", "German.lng"},
+                  "german.lng",
+                  "german.lng",
+                  "german.lng"},
+        InUseCase{"capitals_among_two_spellings",
+                  {"german.lng", "German.lng"},
+                  "GERMAN.lng",
+                  "German.lng",
+                  "German.lng"},
+        InUseCase{"other_extension",
+                  {"german.lng", "german.txt"},
+                  "german.txt",
+                  "german.txt",
+                  "english.lng"}),
+    [](const testing::TestParamInfo<InUseCase>& tested) {
+      return std::string(tested.param.label);
+    });
 
 TEST_F(LanguageListEntries, SaveTakesTheNameAtTheSelectedPositionOfANewListing) {
   const QStringList stored = record("german.lng");

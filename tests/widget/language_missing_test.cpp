@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/textfile.h"
 #include "language_fixture.h"
 #include "settings/settingsrecord.h"
 
@@ -99,7 +98,7 @@ TEST_F(MissingLanguage, PathInLine17FallsBackAndOpensNothingOutsideDaten) {
   {
     QFile file(outsidePath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*files::encodeLines(outside));
+    file.write(fileBytes(outside));
   }
   ASSERT_TRUE(QDir(folder.daten()).mkdir("unter"));
   folder.write("unter/tief.lng", outside);
@@ -234,34 +233,68 @@ TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName
   EXPECT_EQ(joined(savedSettings()), joined(expected));
 }
 
-class ShortLanguageFile : public LanguageTest, public ::testing::WithParamInterface<int> {};
+// A language file that ends early, or whose reading a line too long ends:
+// the lines read are bound as far as they go, the rest empty, with a
+// message naming the lines read and the lines needed when they are fewer.
+// A line too long past the lines the window shows costs nothing.
+struct CutCase {
+  const char* label;
+  int lines;    // in the file
+  int tooLong;  // the line that is too long; 0: none
+};
 
-TEST_P(ShortLanguageFile, IsBoundAsFarAsItGoesAndReportedIncomplete) {
-  const int n = GetParam();
-  writeLanguage("kurz.lng", "Kurz", "K", n);
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
+
+class CutLanguageFile : public LanguageTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
+  const CutCase& c = GetParam();
+  QStringList lines{QStringLiteral("Kurz")};
+  for (int k = 2; k <= c.lines; ++k) lines.append(tagged("K", k));
+  if (c.tooLong) lines[c.tooLong - 1] = QString(1024 * 1024 + 1, QLatin1Char('x'));
+  folder.write("kurz.lng", lines);
   const QStringList stored = record("kurz.lng");
   writeSettings(stored);
   Form1& f = open();
 
+  const int read = c.tooLong ? c.tooLong - 1 : c.lines;
+  const QString incomplete =
+      c.tooLong ? QStringLiteral(
+                      "Die Sprachdatei „%1“ ist unvollständig: Gelesen werden konnten "
+                      "nur %2 ihrer Zeilen, nötig sind 137.\nEine Zeile der Datei ist "
+                      "länger als 1 MiB.\nFehlende Texte bleiben leer.")
+                : QStringLiteral(
+                      "Die Sprachdatei „%1“ ist unvollständig: Sie hat %2 Zeilen, "
+                      "nötig sind 137. Fehlende Texte bleiben leer.");
   const auto shown = dialogs.messages();
-  ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].title, kError);
-  EXPECT_TRUE(shown[0].text.contains(QStringLiteral("unvollständig")))
-      << shown[0].text.toStdString();
-  EXPECT_TRUE(shown[0].text.contains(nativePath(folder, "kurz.lng")));
-  EXPECT_EQ(f.texte.size(), n + 2);
-  expectBoundTo(f, [n](int k) {
-    return k == 1 ? QStringLiteral("Kurz") : k <= n ? tagged("K", k) : QString();
+  if (read < 137) {
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, kError);
+    EXPECT_EQ(shown[0].text, incomplete.arg(nativePath(folder, "kurz.lng")).arg(read));
+  } else {
+    EXPECT_TRUE(shown.isEmpty()) << shown[0].text.toStdString();
+  }
+  EXPECT_EQ(f.texte.size(), read + 2);
+  expectBoundTo(f, [read](int k) {
+    return k == 1 ? QStringLiteral("Kurz") : k <= read ? tagged("K", k) : QString();
   });
   expectHeldPositionsOfRecord(f);
   EXPECT_EQ(f.cbosprache->List(f.cbosprache->ListIndex()), "Kurz");
 
   f.cmdübernehmen->click();
 
-  EXPECT_EQ(dialogs.messages().size(), 1);
+  EXPECT_EQ(dialogs.messages().size(), shown.size());
   EXPECT_EQ(joined(savedSettings()), joined(stored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ShortLanguageFile, ::testing::Values(1, 2, 20, 100, 136));
+INSTANTIATE_TEST_SUITE_P(Lengths, CutLanguageFile,
+                         ::testing::Values(CutCase{"lines_1", 1, 0}, CutCase{"lines_2", 2, 0},
+                                           CutCase{"lines_20", 20, 0}, CutCase{"lines_100", 100, 0},
+                                           CutCase{"lines_136", 136, 0},
+                                           CutCase{"line_2_too_long", 150, 2},
+                                           CutCase{"line_50_too_long", 150, 50},
+                                           CutCase{"line_138_too_long", 150, 138},
+                                           CutCase{"line_139_too_long", 150, 139}),
+                         [](const auto& tested) { return std::string(tested.param.label); });
 
 }  // namespace

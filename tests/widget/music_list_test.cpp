@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,6 +67,24 @@ struct Message {
 };
 
 const Message kBroken{QStringLiteral("Fehler"), {QStringLiteral("{musik}")}};
+// A list of which nothing could be taken: its file is kept.
+const Message kNothingTaken{
+    QStringLiteral("Fehler"),
+    {QStringLiteral("{musik}"),
+     QStringLiteral("\nEs wurde kein Eintrag übernommen. Beim Speichern bleibt die Datei "
+                    "unverändert, solange die Musikliste leer ist.")}};
+const Message kLineTooLongAtStart{
+    QStringLiteral("Fehler"),
+    {QStringLiteral("Die Musikliste „{musik}“ konnte nicht gelesen werden.\nEine Zeile der "
+                    "Datei ist länger als 1 MiB.\nEs wurde kein Eintrag übernommen.")}};
+const Message kNoCountNothingTaken{
+    QStringLiteral("Fehler"),
+    {QStringLiteral("Die Musikliste „{musik}“ ist beschädigt: Die erste Zeile enthält keine "
+                    "Anzahl der Einträge.\nEs wurde kein Eintrag übernommen. Beim Speichern "
+                    "bleibt die Datei unverändert, solange die Musikliste leer ist.")}};
+
+// Longer than any line may be.
+const QByteArray kTooLong(1024 * 1024 + 1, 'x');
 
 enum class File { None, Bytes };
 
@@ -170,7 +189,12 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
     }
   }
 
-  if (broken) return;  // the link's target cannot be read back
+  if (broken) {
+    // Its target cannot be read back; that it is still the link shows that
+    // no save replaced it.
+    EXPECT_TRUE(QFileInfo(folder.datenFile(kMusic)).isSymLink()) << "musik.txt was replaced";
+    return;
+  }
   if (c.fileAfter)
     EXPECT_EQ(folder.bytes(kMusic), *c.fileAfter);
   else
@@ -330,7 +354,18 @@ INSTANTIATE_TEST_SUITE_P(
                   crlf({"2", "a.mp3", "b.mp3"})},
         // Damaged files: a message naming the file, every readable path kept,
         // and the next save writes a correct count.
-        MusicCase{"EmptyFile", File::Bytes, "", {kSave}, {}, false, true, {kBroken}, "0\r\n"},
+        MusicCase{"EmptyFile",
+                  File::Bytes,
+                  "",
+                  {kSave},
+                  {},
+                  false,
+                  true,
+                  {{"Fehler",
+                    {"{musik}",
+                     "Die Datei ist leer.\nEs wurde kein Eintrag übernommen; beim "
+                     "Speichern wird sie berichtigt."}}},
+                  "0\r\n"},
         MusicCase{"EmptyFirstLine",
                   File::Bytes,
                   crlf({"", "a.mp3"}),
@@ -356,17 +391,76 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a.mp3", "b.mp3"},
                   false,
                   true,
-                  {kBroken},
+                  {{"Fehler",
+                    {"{musik}",
+                     "Die Datei nennt 7 Einträge, enthält aber nur 2.\nAlle lesbaren "
+                     "Einträge (2) wurden übernommen; beim Speichern wird sie "
+                     "berichtigt."}}},
                   crlf({"2", "a.mp3", "b.mp3"})},
-        MusicCase{"UnreadableFileKeepsTheList",
+        // A file whose reading fails: nothing taken, the list shows none, and
+        // neither a save nor a language switch (a save, then a load) replaces it.
+        MusicCase{"UnreadableFileIsKept",
                   File::Bytes,
                   crlf({"1", "a.mp3"}),
-                  {add(kNew), kBreakFile, kReload},
-                  {"a.mp3", kNew},
+                  {add(kNew), kBreakFile, kReload, kSave, kSwitch},
+                  {},
                   false,
                   true,
-                  {kBroken},
+                  {kNothingTaken, kNothingTaken},
                   std::nullopt},
+        // A line too long: the paths before it are taken, the message says
+        // how many, and only the count line too long leaves nothing to take.
+        MusicCase{"CountLineTooLongKeepsTheFile",
+                  File::Bytes,
+                  kTooLong + "\r\n2\r\na.mp3\r\nb.mp3\r\n",
+                  {kSave, kSwitch, kSave},
+                  {},
+                  false,
+                  true,
+                  {kLineTooLongAtStart, kNothingTaken},
+                  kTooLong + "\r\n2\r\na.mp3\r\nb.mp3\r\n"},
+        MusicCase{"FirstPathTooLongKeepsTheFile",
+                  File::Bytes,
+                  "2\r\n" + kTooLong + "\r\nb.mp3\r\n",
+                  {kSave},
+                  {},
+                  false,
+                  true,
+                  {kNothingTaken},
+                  "2\r\n" + kTooLong + "\r\nb.mp3\r\n"},
+        MusicCase{"PathTooLongKeepsThePathsBefore",
+                  File::Bytes,
+                  "4\r\na.mp3\r\nb.mp3\r\n" + kTooLong + "\r\nd.mp3\r\n",
+                  {kSave},
+                  {"a.mp3", "b.mp3"},
+                  false,
+                  true,
+                  {{"Fehler",
+                    {"Die Musikliste „{musik}“ konnte nur zum Teil gelesen werden.\nEine Zeile "
+                     "der Datei ist länger als 1 MiB.\nÜbernommen wurden die Einträge davor (2); "
+                     "beim Speichern wird die Musikliste nur mit ihnen gespeichert."}}},
+                  crlf({"2", "a.mp3", "b.mp3"})},
+        // Once the player adds an entry, the list is saved.
+        MusicCase{"NothingTakenThenAnEntryAdded",
+                  File::Bytes,
+                  kTooLong + "\r\n2\r\na.mp3\r\nb.mp3\r\n",
+                  {add(kNew), kSave},
+                  {kNew},
+                  false,
+                  true,
+                  {kLineTooLongAtStart},
+                  crlf({"1", kNew})},
+        // Line ends of carriage returns alone make one line, no count: nothing
+        // is taken and the file stays, through a save and a language switch.
+        MusicCase{"CarriageReturnsAloneKeepTheFile",
+                  File::Bytes,
+                  "2\rC:\\Musik\\a.mp3\rC:\\Musik\\b.mp3\r",
+                  {kSave, kSwitch},
+                  {},
+                  false,
+                  true,
+                  {kNoCountNothingTaken, kNoCountNothingTaken},
+                  "2\rC:\\Musik\\a.mp3\rC:\\Musik\\b.mp3\r"},
         // A path the line format cannot hold: reported, and neither file changed.
         MusicCase{"PathWithALineBreak",
                   File::Bytes,

@@ -262,6 +262,55 @@ const MalformedCase kMalformed[] = {
 INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
+// A line longer than any line may be, in place of one line of a valid
+// record: that line alone is passed over as one that cannot be read (a key
+// line so passed over is no key read, so its list is matched against the
+// last key read before it); every other line applies, and the next save
+// writes them back, the passed-over line as its control then holds it.
+struct LongLineCase {
+  const char* name;
+  Line line;
+  const char* savedAs;
+  bool languageMissing = false;  // line 17: the language file counts as missing
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
+
+class LineTooLong : public WindowTest, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(LineTooLong, IsPassedOverAndEveryOtherLineApplies) {
+  const LongLineCase& c = GetParam();
+  QStringList lines = validSettings();
+  lines[lineIndex(c.line)] = QString(1024 * 1024 + 1, QLatin1Char('x'));
+  writeSettings(lines);
+  Form1& f = open();
+  if (c.languageMissing)
+    EXPECT_EQ(dialogs.messages().value(0).text, "Die Sprachdatei wurde nicht gefunden.");
+  else
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages()[0].text.toStdString();
+  EXPECT_EQ(dialogs.messages().size(), c.languageMissing ? 1 : 0);
+
+  ASSERT_TRUE(f.speichern());
+  EXPECT_EQ(savedSettings(), validSettings({{c.line, QString::fromUtf8(c.savedAs)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, LineTooLong,
+    ::testing::Values(LongLineCase{"Speed", Line::Speed, "5"},
+                      LongLineCase{"ComputerStrength", Line::ComputerStrength, "1"},
+                      LongLineCase{"Player1Mode", Line::Player1Mode, "0"},
+                      // No key read before it: the list keeps having none.
+                      LongLineCase{"FirstKey", Line::Player1Left, "0"},
+                      LongLineCase{"SecondKeyTakesTheFirst", Line::Player1Right, "30"},
+                      LongLineCase{"ThirdKeyTakesTheSecond", Line::Player2Left, "32"},
+                      LongLineCase{"Resolution", Line::Resolution, "-1"},
+                      LongLineCase{"Extras", Line::Extras, "0"},
+                      LongLineCase{"Volume", Line::Volume, "100"},
+                      LongLineCase{"LanguageFile", Line::LanguageFile, "german.lng", true},
+                      LongLineCase{"BackgroundColour", Line::BackgroundColour, "0"},
+                      LongLineCase{"PicturePath", Line::PicturePath, ""}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(SettingsFile, EveryKeyRoundTripsInEveryListByItsOwnCode) {
   writeSettings(validSettings());
   Form1& f = open();

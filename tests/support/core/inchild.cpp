@@ -1,10 +1,13 @@
 #include "inchild.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QList>
 
 ChildRun runInChild(const std::function<ChildReport()>& body) {
   ChildRun run;
@@ -40,4 +43,17 @@ bool hideProc() { return ownMounts() && mount("tmpfs", "/proc", "tmpfs", 0, null
 bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
   return setgroups(groups.size(), groups.data()) == 0 && setresgid(gid, gid, gid) == 0 &&
          setresuid(uid, uid, uid) == 0;
+}
+
+qint64 bytesReadSoFar() {
+  const int fd = open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  char buffer[1024];
+  const ssize_t n = read(fd, buffer, sizeof buffer - 1);
+  close(fd);
+  if (n <= 0) return -1;
+  const QByteArray text(buffer, n);
+  for (const QByteArray& line : text.split('\n'))
+    if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+  return -1;
 }

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,11 @@ ChildRun runInChild(const std::function<ChildReport()>& body);
 // In a child: an empty /proc, in a mount namespace of the child's own;
 // false where the system does not allow it.
 bool hideProc();
+
+// Bytes this process has read so far by read() and the like, from any file
+// (rchar of /proc/self/io): the work a reading did, however busy the
+// machine. -1 where the system does not tell.
+qint64 bytesReadSoFar();
 
 // The exit status of a child that could not hide /proc.
 inline constexpr int kCannotHideProc = 77;

@@ -75,10 +75,14 @@ QString ProgramFolder::daten() const { return QDir(dir_.path()).filePath(QString
 
 QString ProgramFolder::datenFile(const QString& name) const { return QDir(daten()).filePath(name); }
 
-void ProgramFolder::write(const QString& name, const QStringList& lines) const {
+QByteArray fileBytes(const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) bytes += encode(line) + "\r\n";
-  writeBytes(name, bytes);
+  return bytes;
+}
+
+void ProgramFolder::write(const QString& name, const QStringList& lines) const {
+  writeBytes(name, fileBytes(lines));
 }
 
 void ProgramFolder::writeBytes(const QString& name, const QByteArray& bytes) const {

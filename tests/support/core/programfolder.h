@@ -43,6 +43,8 @@ QStringList shippedLanguage(const QString& name);
 // Windows-1252 bytes as lines: CR LF or a bare LF ends a line, and the last
 // line may have no end.
 QStringList linesOf(const QByteArray& bytes);
+// Lines as the Windows-1252 bytes of a file, each ended by CR LF.
+QByteArray fileBytes(const QStringList& lines);
 
 // Writes an executable shell script; false when it cannot be written.
 bool writeScript(const QString& path, const QString& body);

@@ -14,6 +14,7 @@
 
 #include "dialog/controls/colour.h"
 #include "dialog/controls/literaltext.h"
+#include "dialog/controls/ownpicture.h"
 #include "dialog/form1.h"
 #include "settings/keytable.h"
 #include "settings/resolutionlist.h"
@@ -246,7 +247,7 @@ void setCaption(const ControlRow& row, QWidget* control, const QString& text) {
   } else if (auto* label = qobject_cast<Label*>(control)) {
     label->setCaption(text);
   } else if (auto* picture = qobject_cast<QLabel*>(control); picture && row.look.stretch) {
-    picture->setPixmap(QPixmap(text));
+    picture->setPixmap(ownPicture(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -289,7 +290,7 @@ void Form1::createControls() {
   // QDialog still gives Enter and Esc to the default and cancel buttons.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+  setWindowIcon(QIcon(ownPicture(QStringLiteral(":/assets/icon.bmp"))));
   // The layout was drawn for an 8-point dialog font of Arial's metrics.
   QFont dialogFont(QStringLiteral("Arial"));
   dialogFont.setPointSize(8);

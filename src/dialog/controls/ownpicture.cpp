@@ -1,6 +1,6 @@
 #include "dialog/controls/ownpicture.h"
 
-#include <QFile>
+#include <QResource>
 #include <QtEndian>
 
 namespace {
@@ -59,7 +59,5 @@ QImage uncompressedBitmap(const QByteArray& file) {
 }
 
 QPixmap ownPicture(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QPixmap::fromImage(uncompressedBitmap(file.readAll()));
+  return QPixmap::fromImage(uncompressedBitmap(QResource(resource).uncompressedData()));
 }

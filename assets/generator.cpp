@@ -146,8 +146,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   const QImage icon = drawIcon();
-  // The field as an uncompressed 24-bit BMP: it decodes in half the time of a
-  // PNG of 1024 x 768, which the window's start-up would otherwise wait for.
-  if (!save(field, dir, "field.bmp", "BMP") || !save(icon, dir, "icon.png", "PNG")) return 1;
+  // The window's pictures as uncompressed BMP (24 bits a pixel, the icon 8
+  // with its palette), which the window reads itself, without Qt's image
+  // plugins; the field's 1024 x 768 also read faster so than as a PNG. The
+  // PNG is the icon for the desktop entry.
+  if (!save(field, dir, "field.bmp", "BMP") || !save(icon, dir, "icon.bmp", "BMP") ||
+      !save(icon, dir, "icon.png", "PNG"))
+    return 1;
   return 0;
 }

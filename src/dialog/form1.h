@@ -13,6 +13,7 @@
 #include "dialog/controls/combobox.h"
 #include "dialog/controls/commondialog.h"
 #include "dialog/controls/dialogservice.h"
+#include "dialog/controls/label.h"
 #include "dialog/controls/listbox.h"
 #include "dialog/controls/optionbutton.h"
 #include "dialog/controls/shape.h"
@@ -74,23 +75,23 @@ class Form1 : public QDialog {
   bool wirdgeladen = false;
 
   // Controls, by the names the settings and language files speak of.
-  QLabel* heading = nullptr;
+  Label* heading = nullptr;
   TabControl* SSTab = nullptr;
   QPushButton* cmdupdate = nullptr;
   QPushButton* cmdstarten = nullptr;
   QPushButton* cmdübernehmen = nullptr;
   QPushButton* cmdexit = nullptr;
-  QLabel* lblbegeschw = nullptr;
+  Label* lblbegeschw = nullptr;
   TextBox* txtgeschw = nullptr;
-  QLabel* lblbeki = nullptr;
+  Label* lblbeki = nullptr;
   ComboBox* cboki = nullptr;
-  QLabel* lblbefehler = nullptr;
+  Label* lblbefehler = nullptr;
   TextBox* txtmaxp = nullptr;
-  QLabel* lblbesprache = nullptr;
+  Label* lblbesprache = nullptr;
   ComboBox* cbosprache = nullptr;
   CheckBox* chkextras = nullptr;
   CheckBox* Check3 = nullptr;
-  QLabel* lblbeauflösung = nullptr;
+  Label* lblbeauflösung = nullptr;
   ComboBox* cboauflösung = nullptr;
   ComboBox* cbobild = nullptr;
   QGroupBox* frahintergrund = nullptr;
@@ -103,21 +104,21 @@ class Form1 : public QDialog {
   ComboBox* cbotastelsp2 = nullptr;
   ComboBox* cbotastersp2 = nullptr;
   QLabel* Image1 = nullptr;
-  QLabel* lblbesp2 = nullptr;
+  Label* lblbesp2 = nullptr;
   CheckBox* chknetgame = nullptr;
-  QLabel* Label10 = nullptr;
-  QLabel* lblbesp1 = nullptr;
+  Label* Label10 = nullptr;
+  Label* lblbesp1 = nullptr;
   ComboBox* cbosp1man = nullptr;
   ComboBox* cbotastelsp1 = nullptr;
   ComboBox* cbotastersp1 = nullptr;
   CheckBox* Check1 = nullptr;
-  QLabel* lblbemusik02 = nullptr;
+  Label* lblbemusik02 = nullptr;
   Slider* Sllaut = nullptr;
-  QLabel* lblbemusik01 = nullptr;
+  Label* lblbemusik01 = nullptr;
   ListBox* lstmusik = nullptr;
   QPushButton* cmdhinzufügen = nullptr;
   QPushButton* cmdentfernen = nullptr;
-  QLabel* lblwarnung = nullptr;
+  Label* lblwarnung = nullptr;
   CommonDialog cd;
 
   // Handlers.

@@ -14,6 +14,7 @@
 
 #include "dialog/controls/colour.h"
 #include "dialog/controls/literaltext.h"
+#include "dialog/controls/ownpicture.h"
 #include "dialog/form1.h"
 #include "settings/keytable.h"
 #include "settings/resolutionlist.h"
@@ -39,13 +40,6 @@ struct Member {
 template <typename T>
 QWidget* create() {
   return new T;
-}
-
-template <>
-QWidget* create<QLabel>() {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  return label;
 }
 
 template <>
@@ -241,20 +235,7 @@ void applyLook(QWidget* control, const Look& look) {
   }
   if (look.wrap) static_cast<QLabel*>(control)->setWordWrap(true);
   if (look.stretch) static_cast<QLabel*>(control)->setScaledContents(true);
-}
-
-// A label's caption; one that sizes itself keeps the edge it is aligned to.
-void setLabelCaption(QLabel* label, const QString& text, bool autoSize) {
-  label->setText(text);
-  if (!autoSize) return;
-  const QRect old = label->geometry();
-  const QSize hint = label->sizeHint();
-  QRect now(old.topLeft(), QSize(hint.width(), qMax(hint.height(), old.height())));
-  if (label->alignment() & Qt::AlignRight)
-    now.moveRight(old.right());
-  else if (label->alignment() & Qt::AlignHCenter)
-    now.moveCenter(QPoint(old.center().x(), now.center().y()));
-  label->setGeometry(now);
+  if (look.autoSize) static_cast<Label*>(control)->setAutoSize(true);
 }
 
 // The caption of a label, button, check box, option or frame, a text box's
@@ -263,11 +244,10 @@ void setCaption(const ControlRow& row, QWidget* control, const QString& text) {
   if (auto* tabs = qobject_cast<TabControl*>(control)) {
     const QStringList pages = text.split(QLatin1Char('|'));
     for (int page = 0; page < pages.size(); ++page) tabs->setTabCaption(page, pages[page]);
-  } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    if (row.look.stretch)
-      label->setPixmap(QPixmap(text));
-    else
-      setLabelCaption(label, text, row.look.autoSize);
+  } else if (auto* label = qobject_cast<Label*>(control)) {
+    label->setCaption(text);
+  } else if (auto* picture = qobject_cast<QLabel*>(control); picture && row.look.stretch) {
+    picture->setPixmap(ownPicture(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -310,7 +290,7 @@ void Form1::createControls() {
   // QDialog still gives Enter and Esc to the default and cancel buttons.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+  setWindowIcon(QIcon(ownPicture(QStringLiteral(":/assets/icon.bmp"))));
   // The layout was drawn for an 8-point dialog font of Arial's metrics.
   QFont dialogFont(QStringLiteral("Arial"));
   dialogFont.setPointSize(8);
@@ -318,6 +298,7 @@ void Form1::createControls() {
 
   auto* toolTips = new LiteralToolTips(this);
   std::vector<std::pair<int, QWidget*>> tabOrder;
+  std::vector<std::pair<int, Label*>> labels;  // hold a place in the tab order, take no focus
   for (const ControlRow& row : kControls) {
     QWidget* control = row.member.create();
     control->setObjectName(QString::fromUtf8(row.name));
@@ -348,12 +329,21 @@ void Form1::createControls() {
     QWidget* focusTaker = tabs ? tabs->tabBar() : control;
     if (row.tab >= 0 && focusTaker->focusPolicy() != Qt::NoFocus)
       tabOrder.emplace_back(row.tab, focusTaker);
+    else if (auto* label = qobject_cast<Label*>(control); label && row.tab >= 0)
+      labels.emplace_back(row.tab, label);
   }
   SSTab->layoutPages();
   std::sort(tabOrder.begin(), tabOrder.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  // A label's access key leads to the control after it, the tab order going
+  // round from its end to its start.
+  for (const auto& [tab, label] : labels) {
+    auto next = std::upper_bound(tabOrder.begin(), tabOrder.end(), tab,
+                                 [](int t, const auto& taker) { return t < taker.first; });
+    label->setNextControl(next != tabOrder.end() ? next->second : tabOrder.front().second);
+  }
   SSTab->setCurrentPage(0);
 }
 
@@ -377,7 +367,7 @@ void Form1::bindTexts() {
       setCaption(*row, control, caption.join(QLatin1Char(' ')));
     }
   }
-  setWindowTitle(literalTitle(heading->text()));
+  setWindowTitle(literalTitle(heading->caption()));
 }
 
 void Form1::bindToolTips() {

@@ -1,8 +1,9 @@
 // The real program on a first start and a later one: the missing-language
-// message before the window, ending without a save, and Enter starting the
-// game after saving.
+// message before the window, ending without a save, Enter starting the game
+// after saving, and what its start-up loads.
 
 #include <QDir>
+#include <QFile>
 
 #include "e2e_support.h"
 #include "settings/settingsrecord.h"
@@ -126,4 +127,21 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   const auto marker = game.start(kFileTimeoutMs);
   ASSERT_TRUE(marker) << "the game was not started";
   EXPECT_TRUE(marker->settings && marker->music) << "the game started before the save";
+}
+
+// The window's pictures are the program's own uncompressed bitmaps: no image
+// plugin of Qt's (nor the libjpeg one of them needs) is loaded to show it.
+TEST_F(StartAndEnd, ShowsItsWindowWithoutLoadingAnImagePlugin) {
+  ProgramFolder folder;
+  folder.write(kSettings, validSettings());
+  RunningProgram& run = program(folder);
+  ASSERT_TRUE(run.start());
+  ASSERT_FALSE(run.waitForWindow(kGermanTitle).isEmpty());
+
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(run.pid()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QString mapped = QString::fromUtf8(maps.readAll());
+  ASSERT_TRUE(mapped.contains("/platforms/libqxcb.so")) << "the platform plugin is not listed";
+  for (const QString& line : mapped.split(u'\n'))
+    EXPECT_FALSE(line.contains("/imageformats/") || line.contains("libjpeg")) << line.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QtEndian>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "dialog/controls/commondialog.h"
 #include "dialog/controls/dialogservice.h"
 #include "dialog/controls/listbox.h"
+#include "dialog/controls/ownpicture.h"
 #include "dialog/controls/shape.h"
 #include "dialog/controls/slider.h"
 #include "dialog/controls/tabcontrol.h"
@@ -677,5 +681,102 @@ TEST(CommonDialogTest, ShowOpenConvertsTheFilterAndKeepsFileNameOnCancel) {
     EXPECT_EQ(cd.Filter, "Musik|*.mp3|Alle Dateien|*.*") << "Filter stays in its own syntax";
   }
 }
+
+// -------------------------------------------------------------- own pictures
+
+// The pixels of a picture as red, green and blue, for comparing.
+QImage rgb(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
+TEST(OwnPictureTest, ShowsTheWindowsPicturesAsQtsOwnReaderDoes) {
+  const QImage field = ownPicture(QStringLiteral(":/assets/field.bmp")).toImage();
+  ASSERT_EQ(field.size(), QSize(1024, 768));
+  EXPECT_EQ(rgb(field), rgb(QImage(QStringLiteral(":/assets/field.bmp"))));
+  EXPECT_EQ(field.pixel(512, 384), qRgb(163, 10, 82)) << "the field";
+  EXPECT_EQ(field.pixel(2, 384), qRgb(0, 0, 0)) << "the left rail";
+
+  const QImage icon = ownPicture(QStringLiteral(":/assets/icon.bmp")).toImage();
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(rgb(icon), rgb(QImage(QStringLiteral(":/assets/icon.bmp"))));
+  EXPECT_EQ(icon.pixel(8, 16), qRgb(32, 224, 0)) << "the green field";
+  EXPECT_TRUE(ownPicture(QStringLiteral(":/assets/none.bmp")).isNull());
+}
+
+// A BMP as Qt writes it.
+QByteArray bmpOf(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(picture.save(&buffer, "BMP"));
+  return bytes;
+}
+
+QImage colourful(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 40, y * 60, 200 - x * y));
+  return picture;
+}
+
+QImage withPalette(int width, int height) {
+  QImage picture(width, height, QImage::Format_Indexed8);
+  // A full palette, as the icon's: Qt writes fewer colours in fewer bits.
+  QList<QRgb> palette;
+  for (int i = 0; i < 256; ++i) palette.append(qRgb(i, 255 - i, (i * 7) % 256));
+  picture.setColorTable(palette);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, uint((x * 37 + y * 11) % 256));
+  return picture;
+}
+
+// Row lengths that need padding to four bytes, and ones that need none.
+TEST(OwnPictureTest, ReadsRowsOfEveryLengthAsQtDoes) {
+  for (const QImage& picture :
+       {colourful(1, 1), colourful(3, 2), colourful(4, 3), colourful(5, 7), withPalette(1, 1),
+        withPalette(5, 3), withPalette(8, 2), withPalette(7, 7)}) {
+    const QByteArray bytes = bmpOf(picture);
+    ASSERT_EQ(int(bytes[28]), picture.depth() == 8 ? 8 : 24) << "bits a pixel as written";
+    const QImage read = uncompressedBitmap(bytes);
+    ASSERT_FALSE(read.isNull()) << picture.width() << "x" << picture.height();
+    EXPECT_EQ(rgb(read), rgb(picture)) << picture.width() << "x" << picture.height();
+    EXPECT_EQ(rgb(read), rgb(QImage::fromData(bytes, "BMP")));
+  }
+}
+
+struct BadBitmap {
+  const char* name;
+  std::function<void(QByteArray&)> spoil;
+};
+void PrintTo(const BadBitmap& c, std::ostream* os) { *os << c.name; }
+
+void put32(QByteArray& bytes, int at, qint32 value) {
+  qToLittleEndian(value, reinterpret_cast<uchar*>(bytes.data()) + at);
+}
+
+class OwnPictureRefusesTest : public testing::TestWithParam<BadBitmap> {};
+
+// Anything but what the generator writes gives no picture, and reads nothing
+// outside the file.
+TEST_P(OwnPictureRefusesTest, GivesNoPicture) {
+  for (const QImage& picture : {colourful(5, 3), withPalette(5, 3)}) {
+    QByteArray bytes = bmpOf(picture);
+    GetParam().spoil(bytes);
+    EXPECT_TRUE(uncompressedBitmap(bytes).isNull()) << picture.depth() << " bits";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OwnPictureRefusesTest,
+    testing::Values(BadBitmap{"Empty", [](QByteArray& b) { b.clear(); }},
+                    BadBitmap{"NoBitmap", [](QByteArray& b) { b[0] = 'P'; }},
+                    BadBitmap{"HeaderCut", [](QByteArray& b) { b.truncate(40); }},
+                    BadBitmap{"LastRowCut", [](QByteArray& b) { b.chop(1); }},
+                    BadBitmap{"Compressed", [](QByteArray& b) { put32(b, 30, 1); }},
+                    BadBitmap{"TopDown", [](QByteArray& b) { put32(b, 22, -3); }},
+                    BadBitmap{"NoWidth", [](QByteArray& b) { put32(b, 18, 0); }},
+                    BadBitmap{"HugeWidth", [](QByteArray& b) { put32(b, 18, 0x7fffffff); }},
+                    BadBitmap{"PixelsBeyondTheEnd",
+                              [](QByteArray& b) { put32(b, 10, 0x7ffffff0); }},
+                    BadBitmap{"SixteenBits", [](QByteArray& b) { b[28] = 16; }}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -15,9 +15,10 @@
 namespace {
 
 enum class In { Window, Page, Frame };
-// A label that sizes itself to its text keeps one edge (or its centre) where
-// it was drawn; the others keep their whole box.
-enum class Size { Fixed, KeepsRight, KeepsLeft, KeepsCentre };
+// A label that sizes itself to its text keeps one edge where it was drawn:
+// its right edge when right-aligned, else its left edge (a centred one too);
+// the others keep their whole box.
+enum class Size { Fixed, KeepsRight, KeepsLeft };
 enum class Align { Unset, Left, Right, Centre };
 
 struct Look {
@@ -46,7 +47,7 @@ constexpr Look kPlayerLabel{.family = "MS Sans Serif",
 constexpr Look kCentredText{.align = Align::Centre};
 
 const Drawn kDrawn[] = {
-    {"heading", In::Window, 795, 120, 9585, 900, Size::KeepsCentre,
+    {"heading", In::Window, 795, 120, 9585, 900, Size::KeepsLeft,
      Look{.family = "Arial", .pointSize = 39, .align = Align::Centre}},
     {"SSTab", In::Window, 240, 1440, 10575, 4815},
     {"cmdupdate", In::Window, 840, 6600, 1935, 375},
@@ -153,9 +154,6 @@ TEST_P(LayoutFacts, ControlSitsWhereItWasDrawnInItsLook) {
       break;
     case Size::KeepsLeft:
       EXPECT_NEAR(at.x(), px(left), 1) << "left";
-      break;
-    case Size::KeepsCentre:
-      EXPECT_NEAR(at.x() + at.width() / 2.0, px(left + d.width / 2), 1) << "centre";
       break;
   }
 

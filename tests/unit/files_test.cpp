@@ -47,23 +47,31 @@ QStringList entries(const QString& folder) {
 
 std::string str(const QStringList& list) { return list.join(u("|")).toStdString(); }
 
-// A read as the player would hear of it: the lines, or the reason in words.
+using Kind = files::FileError::Kind;
+
+// A read: the lines, or the kind of failure.
 struct ReadOutcome {
   bool ok = false;
   QStringList lines;
-  QString error;  // empty when ok
+  std::optional<Kind> failure;  // none when ok
 };
 
 ReadOutcome readOutcome(const QString& folder, const QString& name) {
   const files::Result<QStringList> read = files::readLines(folder, name);
-  if (!read) return {false, {}, messages::describe(read.error())};
-  return {true, read.value(), {}};
+  if (!read) return {false, {}, read.error().kind};
+  return {true, read.value(), std::nullopt};
 }
 
-// A write's reason in words; nullopt when it was done.
-std::optional<QString> reasonOf(const files::Result<>& written) {
+// A write's failure; nullopt when it was done.
+std::optional<files::FileError> failureOf(const files::Result<>& written) {
   if (written) return std::nullopt;
-  return messages::describe(written.error());
+  return written.error();
+}
+
+// The kind of a write's failure; nullopt when it was done.
+std::optional<Kind> kindOf(const files::Result<>& written) {
+  if (written) return std::nullopt;
+  return written.error().kind;
 }
 
 // ---------------------------------------------------------------- decoding
@@ -92,7 +100,7 @@ TEST_P(DecodeLinesTest, ReaderSplitsTheFileTheSameWay) {
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("f.txt"), c.bytes);
   const ReadOutcome whole = readOutcome(dir.path(), u("f.txt"));
-  ASSERT_TRUE(whole.ok) << whole.error.toStdString();
+  ASSERT_TRUE(whole.ok);
   EXPECT_EQ(whole.lines, c.lines) << "got " << str(whole.lines);
   for (qsizetype most = 0; most <= c.lines.size(); ++most) {
     const files::Result<QStringList> first = files::readLines(dir.path(), u("f.txt"), most);
@@ -165,7 +173,7 @@ TEST(BoundedRead, ALineLongerThanOneMiBFailsAndIsPassedOver) {
   const ReadOutcome read = readOutcome(dir.path(), u("lang.txt"));
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
-  EXPECT_EQ(read.error, u("Eine Zeile der Datei ist länger als 1 MiB."));
+  EXPECT_EQ(read.failure, Kind::LineTooLong);
 
   // Read up to the first failure, the lines before it are kept.
   files::Result<files::LineReader> leading = files::LineReader::open(dir.path(), u("lang.txt"));
@@ -261,8 +269,7 @@ TEST(BoundedRead, ThirtyTwoGigabyteSparseFileCostsNoMoreThanASmallOne) {
   ASSERT_TRUE(first.ok());
   EXPECT_EQ(first.value(), (QStringList{u("Riesig"), u("zwei")}));
   // The hole is one line of zero bytes, far longer than any line may be.
-  EXPECT_EQ(readOutcome(dir.path(), u("gross.lng")).error,
-            u("Eine Zeile der Datei ist länger als 1 MiB."));
+  EXPECT_EQ(readOutcome(dir.path(), u("gross.lng")).failure, Kind::LineTooLong);
   EXPECT_FALSE(readOutcome(dir.path(), u("loch.lng")).ok);
 
   // Each of the three reads stops within its first line too long, having
@@ -371,12 +378,12 @@ TEST(WriteLines, RoundTripsExactWindows1252Bytes) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QStringList lines{u("Spieler Jörg"), u("Preis: 3 €"), u(""), u("Ende")};
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("test.txt"), lines)), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("test.txt"), lines)), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("test.txt")),
             QByteArray("Spieler J\xF6rg\r\nPreis: 3 \x80\r\n\r\nEnde\r\n"));
   const ReadOutcome read = readOutcome(dir.path(), u("test.txt"));
-  ASSERT_TRUE(read.ok) << read.error.toStdString();
-  EXPECT_TRUE(read.error.isEmpty());
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.failure, std::nullopt);
   EXPECT_EQ(read.lines, lines);
 }
 
@@ -384,7 +391,7 @@ TEST(WriteLines, ReplacesLongerOldContentWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("a.txt"), QByteArray(5000, 'x'));
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("a.txt"), {u("kurz")})), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("a.txt"), {u("kurz")})), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
   EXPECT_EQ(entries(dir.path()), QStringList{u("a.txt")});
 }
@@ -417,11 +424,11 @@ TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
   ASSERT_TRUE(dir.isValid());
   const QByteArray old("alt\r\n\xE4\r\n");
   writeBytes(dir.filePath("s.game"), old);
-  const auto reason =
-      reasonOf(files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")}));
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_TRUE(reason->contains(u("„ł“"))) << reason->toStdString();
-  EXPECT_TRUE(reason->contains(u("Windows-1252"))) << reason->toStdString();
+  const auto failure =
+      failureOf(files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")}));
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->kind, Kind::Unencodable);
+  EXPECT_EQ(failure->character, u("ł"));
   EXPECT_EQ(readBytes(dir.filePath("s.game")), old);
   EXPECT_EQ(entries(dir.path()), QStringList{u("s.game")});
 }
@@ -429,9 +436,10 @@ TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
 TEST(WriteLines, UnencodableCharacterCreatesNoFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const auto reason = reasonOf(files::writeLines(dir.path(), u("neu.game"), {u("日本")}));
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_TRUE(reason->contains(u("日"))) << reason->toStdString();
+  const auto failure = failureOf(files::writeLines(dir.path(), u("neu.game"), {u("日本")}));
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->kind, Kind::Unencodable);
+  EXPECT_EQ(failure->character, u("日"));
   EXPECT_TRUE(entries(dir.path()).isEmpty()) << str(entries(dir.path()));
 }
 
@@ -439,9 +447,7 @@ TEST(WriteLines, MissingFolderIsReportedAndNotCreated) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString missing = dir.filePath("daten");
-  const auto reason = reasonOf(files::writeLines(missing, u("s.game"), {u("x")}));
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_EQ(kindOf(files::writeLines(missing, u("s.game"), {u("x")})), Kind::FolderMissing);
   EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
@@ -454,9 +460,8 @@ TEST_P(FolderInPlaceTest, WriteFailsAndFolderStays) {
   const QString folderName = u(GetParam());
   ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
   writeBytes(dir.filePath(folderName + u("/inner.txt")), "keep");
-  const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("x")}));
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("x")})),
+            Kind::FolderInPlace);
   EXPECT_TRUE(QFileInfo(dir.filePath(folderName)).isDir());
   EXPECT_EQ(readBytes(dir.filePath(folderName + u("/inner.txt"))), QByteArray("keep"));
   EXPECT_EQ(entries(dir.path()), QStringList{folderName});
@@ -469,7 +474,7 @@ TEST_P(FolderInPlaceTest, ReadNamesTheFolderNotAMissingFile) {
   const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
-  EXPECT_TRUE(read.error.contains(u("Ordner"))) << read.error.toStdString();
+  EXPECT_EQ(read.failure, Kind::FolderInPlace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FolderInPlaceTest,
@@ -481,15 +486,14 @@ TEST(Files, FifoInPlaceIsNeitherReadNorReplaced) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_EQ(mkfifo(dir.filePath("Settings.game").toLocal8Bit().constData(), 0644), 0);
-  const auto reason = reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("x")}));
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_FALSE(reason->isEmpty());
+  EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("x")})),
+            Kind::NotRegularFile);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
   EXPECT_FALSE(QFileInfo(dir.filePath("Settings.game")).isFile());
 
   const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
   EXPECT_FALSE(read.ok);
-  EXPECT_FALSE(read.error.isEmpty());
+  EXPECT_EQ(read.failure, Kind::NotRegularFile);
   EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), QString());
   EXPECT_TRUE(files::listFiles(dir.path(), u(".game")).isEmpty());
 }
@@ -502,7 +506,7 @@ TEST(ReadLines, MissingFileAndMissingFolderAreNotFound) {
     const ReadOutcome read = readOutcome(folder, u("settings.game"));
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.lines.isEmpty());
-    EXPECT_EQ(read.error, u("Die Datei wurde nicht gefunden.")) << folder.toStdString();
+    EXPECT_EQ(read.failure, Kind::NotFound) << folder.toStdString();
   }
 }
 
@@ -511,7 +515,7 @@ TEST(ReadLines, EmptyFileGivesNoLines) {
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("leer.lng"), QByteArray());
   const ReadOutcome read = readOutcome(dir.path(), u("leer.lng"));
-  ASSERT_TRUE(read.ok) << read.error.toStdString();
+  ASSERT_TRUE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
 }
 
@@ -524,10 +528,10 @@ TEST(CaseInsensitiveFile, FindReadAndWriteUseTheStoredName) {
   EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), u("Settings.GAME"));
 
   const ReadOutcome read = readOutcome(dir.path(), u("SETTINGS.game"));
-  ASSERT_TRUE(read.ok) << read.error.toStdString();
+  ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.lines, QStringList{u("alt")});
 
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("neu")})), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("neu")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.GAME")});
   EXPECT_EQ(readBytes(dir.filePath("Settings.GAME")), QByteArray("neu\r\n"));
 }
@@ -536,7 +540,7 @@ TEST(CaseInsensitiveFile, NewFileGetsTheGivenName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   writeBytes(dir.filePath("other.game"), "x");
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("Neu.Game"), {u("a")})), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("Neu.Game"), {u("a")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), (QStringList{u("Neu.Game"), u("other.game")}));
 }
 
@@ -662,15 +666,15 @@ TEST(WriteInPlace, ReplacesTheFileItselfWhereTheFolderTakesNoNewFile) {
   writeBytes(dir.filePath("Settings.game"), QByteArray(5000, 'x'));
   ImmutableFolder immutable(dir.path());
   if (!immutable.set()) GTEST_SKIP() << "no immutable attribute on this file system";
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), {u("kurz")})), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("kurz")})), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("kurz\r\n"));
   const QStringList longer(3000, u("länger"));
-  ASSERT_EQ(reasonOf(files::writeLines(dir.path(), u("settings.game"), longer)), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), longer)), std::nullopt);
   EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("l\xE4nger\r\n").repeated(3000));
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
   // A file that is not there cannot be made.
-  const auto reason = reasonOf(files::writeLines(dir.path(), u("neu.game"), {u("x")}));
-  ASSERT_TRUE(reason.has_value());
+  EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("neu.game"), {u("x")})),
+            Kind::CannotOpenForWriting);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
 }
 
@@ -717,16 +721,14 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return {3, {}};
     const files::Result<> written = files::writeLines(dir.path(), u("settings.game"), lines);
     if (written) return {1, {}};
-    return {messages::describe(written.error()).isEmpty() ? 2 : 0,
-            messages::saveFailed(written.error()).toUtf8()};
+    // The limit is the cause, and the file holds its old bytes.
+    const bool told =
+        written.error().code == EFBIG && written.error().left == files::FileError::Left::Unchanged;
+    return {told ? 0 : 2, messages::saveFailed(written.error()).toUtf8()};
   });
   ASSERT_TRUE(run.exited) << "child ended by signal " << run.status;
-  EXPECT_EQ(run.status, 0) << "1: reported success, 2: empty reason, 3: set-up";
-  const QByteArray& reason = run.text;
-  EXPECT_FALSE(reason.isEmpty());
-  EXPECT_TRUE(reason.contains("Die bisherige Datei ist unver\xC3\xA4ndert geblieben."))
-      << reason.constData();
-  RecordProperty("reason", reason.toStdString());
+  EXPECT_EQ(run.status, 0) << "1: reported success, 2: another cause or file state, 3: set-up\n"
+                           << run.text.constData();
   EXPECT_EQ(readBytes(dir.filePath("Settings.game")), old);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
 }

@@ -75,6 +75,51 @@ TEST(CauseByNumber, WordsWithoutANumberAreShownAsGiven) {
             QStringLiteral("Die Datei konnte nicht geöffnet werden. Gerät nicht bereit"));
 }
 
+struct KindCase {
+  const char* label;
+  FileError error;
+  const char* sentence;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.label; }
+
+class DescribeKind : public testing::TestWithParam<KindCase> {};
+
+// The reason a failure of each kind gives, where no system cause goes with it.
+TEST_P(DescribeKind, GivesItsSentence) {
+  EXPECT_EQ(messages::describe(GetParam().error), QString::fromUtf8(GetParam().sentence));
+}
+
+FileError unencodable(const char* character) {
+  FileError error{FileError::Kind::Unencodable, QStringLiteral("/d/s.game")};
+  error.character = QString::fromUtf8(character);
+  return error;
+}
+
+const QString kFile = QStringLiteral("/d/settings.game");
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, DescribeKind,
+    testing::Values(
+        KindCase{"NotFound", {FileError::Kind::NotFound, kFile}, "Die Datei wurde nicht gefunden."},
+        KindCase{"FolderInPlace",
+                 {FileError::Kind::FolderInPlace, kFile},
+                 "An der Stelle der Datei liegt ein Ordner."},
+        KindCase{"NotRegularFile",
+                 {FileError::Kind::NotRegularFile, kFile},
+                 "An der Stelle der Datei liegt keine gewöhnliche Datei."},
+        KindCase{"LineTooLong",
+                 {FileError::Kind::LineTooLong, kFile},
+                 "Eine Zeile der Datei ist länger als 1 MiB."},
+        KindCase{"FolderMissing",
+                 {FileError::Kind::FolderMissing, kFile},
+                 "Der Ordner wurde nicht gefunden."},
+        KindCase{"Unencodable", unencodable("ł"),
+                 "Das Zeichen „ł“ kann in der Codepage Windows-1252 nicht gespeichert werden."},
+        KindCase{"UnencodableOutsideTheBasicPlane", unencodable("😀"),
+                 "Das Zeichen „😀“ kann in der Codepage Windows-1252 nicht gespeichert werden."}),
+    [](const testing::TestParamInfo<KindCase>& tested) { return std::string(tested.param.label); });
+
 struct LeftCase {
   const char* label;
   FileError::Left left;

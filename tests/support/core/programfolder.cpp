@@ -88,9 +88,7 @@ void ProgramFolder::writeBytes(const QString& name, const QByteArray& bytes) con
 }
 
 QByteArray ProgramFolder::bytes(const QString& name) const {
-  QFile file(datenFile(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  return fileBytes(datenFile(name)).value_or(QByteArray());
 }
 
 QStringList ProgramFolder::lines(const QString& name) const { return linesOf(bytes(name)); }
@@ -103,6 +101,12 @@ void ProgramFolder::remove(const QString& name) const {
     QDir(info.filePath()).removeRecursively();
   else
     QFile::remove(info.filePath());
+}
+
+std::optional<QByteArray> fileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
 }
 
 bool writeScript(const QString& path, const QString& body) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "qtprinters.h"
 
@@ -43,6 +44,9 @@ QStringList shippedLanguage(const QString& name);
 // Windows-1252 bytes as lines: CR LF or a bare LF ends a line, and the last
 // line may have no end.
 QStringList linesOf(const QByteArray& bytes);
+
+// The bytes of any file; nullopt when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString& path);
 
 // Writes an executable shell script; false when it cannot be written.
 bool writeScript(const QString& path, const QString& body);

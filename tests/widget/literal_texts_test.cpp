@@ -28,10 +28,11 @@ QString shownBy(const QLabel* label) {
   return document.toPlainText();
 }
 
-// The tool tip on screen, if one is shown.
+// The tool tip on screen, if one is shown: Qt's label of that name.
 const QLabel* shownToolTip() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->inherits("QTipLabel") && w->isVisible()) return static_cast<const QLabel*>(w);
+    if (w->objectName() == QStringLiteral("qtooltip_label") && w->isVisible())
+      return qobject_cast<const QLabel*>(w);
   return nullptr;
 }
 
@@ -56,20 +57,19 @@ constexpr int kAddToolTipLine = 133;
 constexpr int kTitleFirstLine = 2;
 constexpr int kTitleSecondLine = 3;
 
-class LiteralText : public WindowTest, public testing::WithParamInterface<TextCase> {
- protected:
-  // A window on german.lng with one line replaced.
-  Form1& openWithLine(int line, const QString& text) {
-    QStringList lines = folder.lines("german.lng");
-    lines[line - 1] = text;
-    folder.write("german.lng", lines);
-    return openShown();
-  }
-};
+// german.lng with one line replaced.
+void replaceLine(const ProgramFolder& folder, int line, const QString& text) {
+  QStringList lines = folder.lines("german.lng");
+  lines[line - 1] = text;
+  folder.write("german.lng", lines);
+}
+
+using LiteralText = WindowTestWith<TextCase>;
 
 TEST_P(LiteralText, ToolTipShowsTheLineAsWritten) {
   const QString& text = GetParam().text;
-  Form1& f = openWithLine(kAddToolTipLine, text);
+  replaceLine(folder, kAddToolTipLine, text);
+  Form1& f = openShown();
   f.SSTab->setCurrentPage(3);
   QWidget* button = f.cmdhinzufügen;
   ASSERT_EQ(button->toolTip(), text);
@@ -84,7 +84,8 @@ TEST_P(LiteralText, ToolTipShowsTheLineAsWritten) {
 
 TEST_P(LiteralText, WindowTitleAndHeadingShowTheLinesAsWritten) {
   const QString& text = GetParam().text;
-  Form1& f = openWithLine(kTitleFirstLine, text + QStringLiteral(" [*]"));
+  replaceLine(folder, kTitleFirstLine, text + QStringLiteral(" [*]"));
+  Form1& f = openShown();
   const QString expected =
       text + QStringLiteral(" [*] ") + folder.lines("german.lng")[kTitleSecondLine - 1];
   EXPECT_EQ(shownBy(f.heading), expected);
@@ -105,7 +106,6 @@ TEST_P(LiteralText, MessageBoxShowsTextAndTitleAsWritten) {
   EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LiteralText, testing::ValuesIn(kTexts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, LiteralText, testing::ValuesIn(kTexts), rowName);
 
 }  // namespace

@@ -121,8 +121,9 @@ bool writeScript(const QString& path, const QString& body) {
                                QFileDevice::ExeOther);
 }
 
-void ProgramFolder::writeLanguage(const QString& name, const QString& tag, int n) const {
-  QStringList lines;
-  for (int k = 1; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
+void ProgramFolder::writeLanguage(const QString& name, const QString& language, const QString& tag,
+                                  int n) const {
+  QStringList lines{language};
+  for (int k = 2; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
   write(name, lines);
 }

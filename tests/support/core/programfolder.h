@@ -29,9 +29,9 @@ class ProgramFolder {
   bool exists(const QString& name) const;
   void remove(const QString& name) const;
 
-  // A language file of n lines whose line k is "<tag> k" (line 1 the name),
-  // lines past n absent.
-  void writeLanguage(const QString& name, const QString& tag, int n) const;
+  // A language file of n lines: line 1 the language's name, line k (2 to n)
+  // "<tag> k", lines past n absent.
+  void writeLanguage(const QString& name, const QString& language, const QString& tag, int n) const;
 
  private:
   QTemporaryDir dir_;

@@ -11,7 +11,7 @@ using settings::lineIndex;
 
 namespace {
 
-using LanguageListEntries = LanguageTest;
+using LanguageListEntries = WindowTest;
 
 TEST_F(LanguageListEntries, ListShowsEachFilesFirstLineWithTheLanguageInUseSelected) {
   writeSettings(record("german.lng"));
@@ -46,8 +46,8 @@ TEST_F(LanguageListEntries, EmptyAndUnreadableListedFilesGiveEmptyEntriesAtTheir
 }
 
 TEST_F(LanguageListEntries, TwoFilesWithTheSameFirstLineEachLeadToTheirOwnFile) {
-  writeLanguage("a.lng", "Gleich", "A", 140);
-  writeLanguage("b.lng", "Gleich", "B", 140);
+  folder.writeLanguage("a.lng", "Gleich", "A", 140);
+  folder.writeLanguage("b.lng", "Gleich", "B", 140);
   writeSettings(record("a.lng"));
   Form1& f = open();
   ASSERT_EQ(f.cbosprache->ListCount(), 4);
@@ -66,23 +66,28 @@ TEST_F(LanguageListEntries, TwoFilesWithTheSameFirstLineEachLeadToTheirOwnFile) 
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
 
-TEST_F(LanguageListEntries, LanguageInUseThatNoListedNameEqualsSelectsNothing) {
+// A language file that is there, named by line 17 as no listed file is.
+using LanguageInUseThatNoListedNameEquals = WindowTestWith<NamedLanguageCase>;
+
+TEST_P(LanguageInUseThatNoListedNameEquals, SelectsNothing) {
   folder.write("german.txt", folder.lines("german.lng"));
-  for (const QString& named : {QStringLiteral("GERMAN.LNG"), QStringLiteral("german.txt")}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    Form1& f = open();
+  writeSettings(record(QString::fromUtf8(GetParam().named)));
+  Form1& f = open();
 
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the file is there";
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), -1);
+  EXPECT_TRUE(dialogs.messages().isEmpty()) << "the file is there";
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), -1);
 
-    f.cmdübernehmen->click();
-    EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng")
-        << "the first listed name";
-  }
+  f.cmdübernehmen->click();
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), "english.lng")
+      << "the first listed name";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguageListEntries, LanguageInUseThatNoListedNameEquals,
+    testing::Values(NamedLanguageCase{.name = "OtherCapitals", .named = "GERMAN.LNG"},
+                    NamedLanguageCase{.name = "NotALanguageFile", .named = "german.txt"}),
+    rowName);
 
 TEST_F(LanguageListEntries, FallBackSpelledWithOtherCapitalsInDatenIsReadButNotSelected) {
   const QByteArray german = folder.bytes("german.lng");
@@ -90,7 +95,7 @@ TEST_F(LanguageListEntries, FallBackSpelledWithOtherCapitalsInDatenIsReadButNotS
   folder.writeBytes("German.lng", german);
   Form1& f = open();  // first start: no settings
 
-  expectMessages({kNotFound});
+  expectMessages({kLanguageNotFound});
   EXPECT_EQ(f.sprachdatei, "german.lng");
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
   EXPECT_EQ(f.cbosprache->ListIndex(), -1);
@@ -123,7 +128,7 @@ TEST_F(LanguageListEntries, SaveTakesTheNameAtTheSelectedPositionOfANewListing) 
 
   // The empty name counts as a missing language file at the next start.
   open();
-  EXPECT_EQ(dialogs.messages().value(0).text, kNotFound);
+  EXPECT_EQ(dialogs.messages().value(0).text, kLanguageNotFound);
 }
 
 }  // namespace

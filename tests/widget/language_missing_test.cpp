@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/textfile.h"
 #include "language_fixture.h"
 #include "settings/settingsrecord.h"
 
@@ -16,7 +15,7 @@ using settings::lineIndex;
 
 namespace {
 
-using MissingLanguage = LanguageTest;
+using MissingLanguage = WindowTest;
 
 // Reports whether anything opened or read a file since the watch began.
 class OpenWatch {
@@ -41,24 +40,12 @@ class OpenWatch {
 };
 
 TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenShowsGerman) {
-  // Records whether the window was on screen when a message came.
-  class Watching : public ScriptedDialogs {
-   public:
-    void critical(QWidget* parent, const QString& title, const QString& text) override {
-      windowShown.append(parent && parent->isVisible());
-      ScriptedDialogs::critical(parent, title, text);
-    }
-    QList<bool> windowShown;
-  } watching;
-  ASSERT_FALSE(folder.exists("settings.game"));
+  ASSERT_FALSE(folder.exists(kSettingsFile));
 
-  const auto window = openWindow(folder, watching);
-  const Form1& f = *window;
+  const Form1& f = open();
 
-  ASSERT_EQ(watching.messages().size(), 1);
-  EXPECT_EQ(watching.messages()[0].title, kError);
-  EXPECT_EQ(watching.messages()[0].text, kNotFound);
-  EXPECT_EQ(watching.windowShown, QList<bool>({false}));
+  expectMessages({kLanguageNotFound});
+  EXPECT_FALSE(dialogs.messages().value(0).parentShown) << "the window was on screen already";
   EXPECT_EQ(f.sprachdatei, "german.lng");
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
   EXPECT_EQ(f.cmdexit->text(), "Abbrechen");
@@ -68,19 +55,22 @@ TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenSh
   EXPECT_FALSE(folder.exists("musik.txt"));
 }
 
-TEST_F(MissingLanguage, Line17NamingAFileNotInDatenFallsBackToGerman) {
-  for (const QString& named : {QStringLiteral("fehlt.lng"), QString()}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    Form1& f = open();
-    expectMessages({kNotFound});
-    EXPECT_EQ(f.sprachdatei, "german.lng");
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
-    expectHeldPositionsOfRecord(f);
-  }
+using Line17NamingAFileNotInDaten = WindowTestWith<NamedLanguageCase>;
+
+TEST_P(Line17NamingAFileNotInDaten, FallsBackToGerman) {
+  writeSettings(record(QString::fromUtf8(GetParam().named)));
+  Form1& f = open();
+  expectMessages({kLanguageNotFound});
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+  expectHeldPositionsOfRecord(f);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingLanguage, Line17NamingAFileNotInDaten,
+                         testing::Values(NamedLanguageCase{.name = "Missing", .named = "fehlt.lng"},
+                                         NamedLanguageCase{.name = "Empty", .named = ""}),
+                         rowName);
 
 TEST_F(MissingLanguage, Line17NamingAFileThatIsThereShowsNoMessage) {
   writeSettings(record("english.lng"));
@@ -91,42 +81,59 @@ TEST_F(MissingLanguage, Line17NamingAFileThatIsThereShowsNoMessage) {
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
 
-TEST_F(MissingLanguage, PathInLine17FallsBackAndOpensNothingOutsideDaten) {
-  // A whole language file beside daten, and a way into it for every spelling.
-  QStringList outside;
-  for (int k = 1; k <= 140; ++k) outside.append(tagged("DRAUSSEN", k));
-  const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
-  {
-    QFile file(outsidePath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*files::encodeLines(outside));
-  }
+// A path in line 17, to a whole language file beside daten or below it, or
+// into daten by a way round.
+struct PathCase {
+  const char* name;
+  const char* named;    // "{outside}": the file beside daten by its whole path
+  bool native = false;  // the path with the system's separators
+};
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+const PathCase kPaths[] = {
+    {.name = "Parent", .named = "../draussen.lng"},
+    {.name = "ParentWithBackslash", .named = "..\\draussen.lng"},
+    {.name = "Whole", .named = "{outside}"},
+    {.name = "WholeNative", .named = "{outside}", .native = true},
+    {.name = "Below", .named = "unter/tief.lng"},
+    {.name = "BackIntoDaten", .named = "../daten/english.lng"},
+    {.name = "ThisFolder", .named = "./english.lng"},
+    {.name = "ParentAlone", .named = ".."},
+    {.name = "ThisFolderAlone", .named = "."},
+};
+
+using PathInLine17 = WindowTestWith<PathCase>;
+
+TEST_P(PathInLine17, FallsBackAndOpensNothingOutsideDaten) {
+  const PathCase& c = GetParam();
+  // A whole language file below daten, and the same beside it.
+  QStringList whole;
+  for (int k = 1; k <= 140; ++k) whole.append(tagged("DRAUSSEN", k));
   ASSERT_TRUE(QDir(folder.daten()).mkdir("unter"));
-  folder.write("unter/tief.lng", outside);
+  folder.write("unter/tief.lng", whole);
+  const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
+  ASSERT_TRUE(QFile::copy(folder.datenFile("unter/tief.lng"), outsidePath));
 
-  for (const QString& named :
-       {QStringLiteral("../draussen.lng"), QStringLiteral("..\\draussen.lng"), outsidePath,
-        QDir::toNativeSeparators(outsidePath), QStringLiteral("unter/tief.lng"),
-        QStringLiteral("../daten/english.lng"), QStringLiteral("./english.lng"),
-        QStringLiteral(".."), QStringLiteral(".")}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    OpenWatch watchOutside(outsidePath);
-    OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
-    ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
+  QString named = QString::fromUtf8(c.named);
+  named.replace(QStringLiteral("{outside}"), outsidePath);
+  if (c.native) named = QDir::toNativeSeparators(named);
+  writeSettings(record(named));
+  OpenWatch watchOutside(outsidePath);
+  OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
+  ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
 
-    Form1& f = open();
+  Form1& f = open();
 
-    EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
-    EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
-    expectMessages({kNotFound});
-    EXPECT_EQ(f.sprachdatei, "german.lng");
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
-    EXPECT_EQ(f.cbosprache->ListCount(), 2) << "only the files of daten are listed";
-  }
+  EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
+  EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
+  expectMessages({kLanguageNotFound});
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+  EXPECT_EQ(f.cbosprache->ListCount(), 2) << "only the files of daten are listed";
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingLanguage, PathInLine17, testing::ValuesIn(kPaths), rowName);
 
 TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) {
   folder.remove("german.lng");
@@ -136,8 +143,8 @@ TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) 
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0].text, kNotFound);
-  EXPECT_EQ(shown[1].title, kError);
+  EXPECT_EQ(shown[0].text, kLanguageNotFound);
+  EXPECT_EQ(shown[1].title, kErrorTitle);
   EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")))
       << shown[1].text.toStdString();
   EXPECT_EQ(f.sprachdatei, "german.lng");
@@ -221,7 +228,7 @@ TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0].text, kNotFound);
+  EXPECT_EQ(shown[0].text, kLanguageNotFound);
   EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")));
   EXPECT_EQ(f.cbosprache->ListCount(), 0);
   EXPECT_EQ(f.cbosprache->ListIndex(), -1);
@@ -234,18 +241,18 @@ TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName
   EXPECT_EQ(joined(savedSettings()), joined(expected));
 }
 
-class ShortLanguageFile : public LanguageTest, public ::testing::WithParamInterface<int> {};
+using ShortLanguageFile = WindowTestWith<int>;
 
 TEST_P(ShortLanguageFile, IsBoundAsFarAsItGoesAndReportedIncomplete) {
   const int n = GetParam();
-  writeLanguage("kurz.lng", "Kurz", "K", n);
+  folder.writeLanguage("kurz.lng", "Kurz", "K", n);
   const QStringList stored = record("kurz.lng");
   writeSettings(stored);
   Form1& f = open();
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_EQ(shown[0].title, kErrorTitle);
   EXPECT_TRUE(shown[0].text.contains(QStringLiteral("unvollständig")))
       << shown[0].text.toStdString();
   EXPECT_TRUE(shown[0].text.contains(nativePath(folder, "kurz.lng")));
@@ -262,6 +269,7 @@ TEST_P(ShortLanguageFile, IsBoundAsFarAsItGoesAndReportedIncomplete) {
   EXPECT_EQ(joined(savedSettings()), joined(stored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ShortLanguageFile, ::testing::Values(1, 2, 20, 100, 136));
+INSTANTIATE_TEST_SUITE_P(Lengths, ShortLanguageFile, ::testing::Values(1, 2, 20, 100, 136),
+                         [](const auto& row) { return "Lines" + std::to_string(row.param); });
 
 }  // namespace

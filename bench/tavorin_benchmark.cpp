@@ -11,84 +11,78 @@
 #include <vector>
 
 #include "dialog/form1.h"
-#include "files/textfile.h"
-#include "programfolder.h"
-#include "scripteddialogs.h"
 #include "settings/datenfolder.h"
-#include "validsettings.h"
-#include "window.h"
+#include "windowfixture.h"
 
 namespace {
 
-// A program folder as a player has it: the shipped language files, a
-// complete settings.game naming german.lng and a music list of ten titles.
-class PlayersFolder : public ProgramFolder {
+// The tests' window fixture, outside a test: a program folder as a player
+// has it (the shipped language files, a complete settings.game naming
+// german.lng, a music list of ten titles), dialogs that answer nothing.
+class PlayersWindow : public WindowTest {
  public:
-  PlayersFolder() {
-    write(QStringLiteral("settings.game"), validSettings());
+  PlayersWindow() {
+    dialogs.quiet = true;
+    writeSettings(validSettings());
     QStringList music{QStringLiteral("10")};
     for (int i = 1; i <= 10; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
-    write(QStringLiteral("musik.txt"), music);
+    folder.write(kMusicFile, music);
   }
-};
 
-// Dialogs answer nothing; a benchmark that raised a message would measure a
-// failure path.
-ScriptedDialogs quietDialogs() {
-  ScriptedDialogs dialogs;
-  dialogs.quiet = true;
-  return dialogs;
-}
+  using WindowTest::open;
 
-bool noMessage(const ScriptedDialogs& dialogs, benchmark::State& state) {
-  if (dialogs.messages().isEmpty()) return true;
-  state.SkipWithError(
-      ("a message was shown: " + dialogs.messages().last().text.toStdString()).c_str());
-  return false;
-}
-
-struct Window {
-  PlayersFolder folder;
-  ScriptedDialogs dialogs = quietDialogs();
-  std::unique_ptr<Form1> form = openWindow(folder, dialogs);
-  Window() {
-    form->show();
+  // A window opened and shown.
+  Form1& shown() {
+    Form1& f = open();
+    f.show();
     QCoreApplication::processEvents();
+    return f;
   }
-  bool quiet(benchmark::State& state) const { return noMessage(dialogs, state); }
+
+  QString programFolder() const { return folder.path(); }
+
+  // A benchmark that raised a message would measure a failure path.
+  bool quiet(benchmark::State& state) const {
+    if (dialogs.messages().isEmpty()) return true;
+    state.SkipWithError(
+        ("a message was shown: " + dialogs.messages().last().text.toStdString()).c_str());
+    return false;
+  }
+
+ private:
+  void TestBody() override {}
 };
 
 // The window created and loaded, as at the program's start.
 void BM_OpenWindow(benchmark::State& state) {
-  PlayersFolder folder;
-  ScriptedDialogs dialogs = quietDialogs();
-  for (auto _ : state) {
-    auto form = openWindow(folder, dialogs);
-    benchmark::DoNotOptimize(form->sprachdatei);
-  }
-  noMessage(dialogs, state);
+  PlayersWindow w;
+  for (auto _ : state) benchmark::DoNotOptimize(w.open().sprachdatei);
+  w.quiet(state);
 }
 
 void BM_Laden(benchmark::State& state) {
-  Window w;
-  for (auto _ : state) w.form->laden();
+  PlayersWindow w;
+  Form1& f = w.shown();
+  for (auto _ : state) f.laden();
   w.quiet(state);
 }
 
 void BM_Speichern(benchmark::State& state) {
-  Window w;
+  PlayersWindow w;
+  Form1& f = w.shown();
   for (auto _ : state)
-    if (!w.form->speichern()) break;
+    if (!f.speichern()) break;
   w.quiet(state);
 }
 
 // German and English chosen by turns in the language list: each choice
 // saves and loads the whole window again; the repaint that follows counts.
 void BM_LanguageSwitch(benchmark::State& state) {
-  Window w;
+  PlayersWindow w;
+  Form1& f = w.shown();
   const QString files[2] = {QStringLiteral("english.lng"), QStringLiteral("german.lng")};
   // A list entry's position is its file's position in the listing.
-  const QStringList listed = DatenFolder(w.folder.path()).languageFileNames();
+  const QStringList listed = DatenFolder(w.programFolder()).languageFileNames();
   const int positions[2] = {int(listed.indexOf(files[0])), int(listed.indexOf(files[1]))};
   if (positions[0] < 0 || positions[1] < 0) {
     state.SkipWithError("the shipped English and German files are not in daten");
@@ -98,12 +92,12 @@ void BM_LanguageSwitch(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    w.form->cbosprache->setListIndex(positions[turn]);
+    f.cbosprache->setListIndex(positions[turn]);
     QCoreApplication::processEvents();
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
-    if (w.form->sprachdatei != files[turn]) {
+    if (f.sprachdatei != files[turn]) {
       state.SkipWithError("the language did not change");
       break;
     }

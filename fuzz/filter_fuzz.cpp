@@ -1,21 +1,13 @@
 // The file dialog's filter, from a language file line to Qt's syntax.
 
-#include <QRegularExpression>
 #include <cstring>
 
 #include "dialog/controls/commondialog.h"
 #include "files/textfile.h"
 #include "fuzzcheck.h"
+#include "qtfilterentry.h"
 
 namespace {
-
-// How the file dialog reads one entry (QPlatformFileDialogHelper::filterRegExp):
-// a description, then the patterns in the last parentheses.
-const QRegularExpression& qtEntry() {
-  static const QRegularExpression pattern(
-      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
-  return pattern;
-}
 
 void checkConverted(const QString& filter) {
   const QString qt = convertFilter(filter);
@@ -25,7 +17,7 @@ void checkConverted(const QString& filter) {
   const QStringList entries = qt.split(QStringLiteral(";;"));
   for (const QString& entry : entries) {
     FUZZ_CHECK(!entry.contains(QLatin1Char('\n')) && !entry.contains(QLatin1Char('\r')));
-    const QRegularExpressionMatch m = qtEntry().match(entry);
+    const QRegularExpressionMatch m = qtFilterEntry().match(entry);
     FUZZ_CHECK(m.hasMatch());
     const QString group = m.captured(2);
     FUZZ_CHECK(!group.isEmpty());

@@ -249,19 +249,19 @@ QString programFolderUnnamed(const files::FileError& error) {
 }
 
 QString gameNotStarted(const launch::StartError& error) {
-  using Kind = launch::StartError::Kind;
+  using StartKind = launch::StartError::Kind;
   QString reason;
   switch (error.kind) {
-    case Kind::CannotEnterFolder:
+    case StartKind::CannotEnterFolder:
       reason = QStringLiteral("Der Ordner kann nicht zum aktuellen Ordner gemacht werden.");
       break;
-    case Kind::ProgramMissing:
+    case StartKind::ProgramMissing:
       reason = QStringLiteral("Das Programm wurde nicht gefunden.");
       break;
-    case Kind::NotExecutable:
+    case StartKind::NotExecutable:
       reason = QStringLiteral("Die Datei ist kein ausführbares Programm.");
       break;
-    case Kind::CannotStart:
+    case StartKind::CannotStart:
       reason = QStringLiteral("Das Programm konnte nicht gestartet werden.");
       break;
   }

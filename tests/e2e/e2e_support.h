@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "programfacts.h"
 #include "programfolder.h"
 #include "standingame.h"
 #include "validsettings.h"
@@ -31,7 +32,6 @@ constexpr int kFileTimeoutMs = 10000;
 
 inline const QString kGermanTitle = QStringLiteral("Tavorin Einstellungen");
 inline const QString kEnglishTitle = QStringLiteral("Tavorin Settings");
-inline const QString kMessageTitle = QStringLiteral("Fehler");
 
 // Runs xdotool with a time limit; its standard output, or nullopt when it
 // failed or ran too long.

@@ -10,8 +10,6 @@ using namespace e2e;
 
 namespace {
 
-const QString kSettings = QStringLiteral("settings.game");
-const QString kMusic = QStringLiteral("musik.txt");
 constexpr rlim_t kLimit = 64 * 1024;
 
 QStringList datenListing(const ProgramFolder& folder) {
@@ -25,13 +23,13 @@ class FailedSave : public E2eTest {};
 
 TEST_F(FailedSave, PastTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
   ProgramFolder folder;
-  folder.write(kSettings, validSettings());
+  folder.write(kSettingsFile, validSettings());
   QStringList music{QStringLiteral("1500")};
   for (int i = 0; i < 1500; ++i)
     music << QStringLiteral("C:\\Musik\\Sammlung\\Stueck %1 - ein laengerer Titel.mp3").arg(i);
-  folder.write(kMusic, music);
-  const QByteArray musicBefore = folder.bytes(kMusic);
-  const QByteArray settingsBefore = folder.bytes(kSettings);
+  folder.write(kMusicFile, music);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
   const QStringList listingBefore = datenListing(folder);
   ASSERT_GT(static_cast<rlim_t>(musicBefore.size()), kLimit);
 
@@ -42,11 +40,11 @@ TEST_F(FailedSave, PastTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
   ASSERT_FALSE(window.isEmpty());
   ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
 
-  const QString message = run.waitForWindow(kMessageTitle);
+  const QString message = run.waitForWindow(kErrorTitle);
   ASSERT_FALSE(message.isEmpty()) << "no message; the program "
                                   << (run.isRunning() ? "is running" : "has ended");
-  EXPECT_EQ(folder.bytes(kMusic), musicBefore);
-  EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
+  EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
   ASSERT_TRUE(run.key(message, {"Return"}));
   EXPECT_TRUE(run.hasWindow(kGermanTitle)) << "the window went with the message";
   ASSERT_TRUE(run.key(window, {"Escape"}));

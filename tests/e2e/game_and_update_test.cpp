@@ -14,7 +14,7 @@ class GameAndUpdate : public E2eTest {};
 
 TEST_F(GameAndUpdate, GameRunsInTheProgramFolderWithoutArgumentsAndIsNotWaitedFor) {
   ProgramFolder folder(true, "Tavorin Ordner mit Leerzeichen XXXXXX");
-  folder.write("settings.game", validSettings());
+  folder.write(kSettingsFile, validSettings());
   // The game keeps running long after the program must have ended.
   StandInGame game(folder, StandInGame::Run::Held);
   QTemporaryDir elsewhere;
@@ -38,10 +38,10 @@ TEST_F(GameAndUpdate, GameRunsInTheProgramFolderWithoutArgumentsAndIsNotWaitedFo
 
 TEST_F(GameAndUpdate, UpdateHandsTheAddressToTheDefaultHandlerOnEachClick) {
   ProgramFolder folder;
-  folder.write("settings.game", validSettings());
-  folder.write("musik.txt", {"1", "/musik/lied.mid"});
-  const QByteArray settingsBefore = folder.bytes("settings.game");
-  const QByteArray musicBefore = folder.bytes("musik.txt");
+  folder.write(kSettingsFile, validSettings());
+  folder.write(kMusicFile, {"1", "/musik/lied.mid"});
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
 
   // Without a desktop session Qt hands web addresses to xdg-open from PATH.
   QTemporaryDir handler;
@@ -76,6 +76,6 @@ TEST_F(GameAndUpdate, UpdateHandsTheAddressToTheDefaultHandlerOnEachClick) {
 
   EXPECT_FALSE(run.waitForEnd(1000)) << "the program ended";
   EXPECT_TRUE(run.hasWindow(kGermanTitle));
-  EXPECT_EQ(folder.bytes("settings.game"), settingsBefore);
-  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore);
+  EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
 }

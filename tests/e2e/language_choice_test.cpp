@@ -13,8 +13,8 @@ class LanguageChoice : public E2eTest {};
 
 TEST_F(LanguageChoice, EnglishChosenWithTheKeyboardRetitlesTheWindowAndIsSaved) {
   ProgramFolder folder;
-  folder.write("settings.game", validSettings());
-  const QByteArray before = folder.bytes("settings.game");
+  folder.write(kSettingsFile, validSettings());
+  const QByteArray before = folder.bytes(kSettingsFile);
 
   RunningProgram& run = program(folder);
   ASSERT_TRUE(run.start());
@@ -31,8 +31,8 @@ TEST_F(LanguageChoice, EnglishChosenWithTheKeyboardRetitlesTheWindowAndIsSaved) 
   const QString english = run.waitForWindow(kEnglishTitle);
   ASSERT_FALSE(english.isEmpty()) << "the window was not retitled";
   EXPECT_EQ(english, window) << "the same window, switched";
-  ASSERT_TRUE(waitUntil([&] { return folder.bytes("settings.game") != before; }, kFileTimeoutMs));
-  const QStringList lines = folder.lines("settings.game");
+  ASSERT_TRUE(waitUntil([&] { return folder.bytes(kSettingsFile) != before; }, kFileTimeoutMs));
+  const QStringList lines = folder.lines(kSettingsFile);
   ASSERT_EQ(lines.size(), 20);
   EXPECT_EQ(lines[lineIndex(Line::LanguageFile)], "english.lng");
   QStringList others = lines, othersBefore = validSettings();

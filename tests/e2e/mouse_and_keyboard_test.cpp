@@ -36,7 +36,7 @@ class MouseAndKeyboard : public E2eTest {};
 
 TEST_F(MouseAndKeyboard, EnterAfterATabClickStartsTheGameAndOpensNoBrowser) {
   ProgramFolder folder;
-  folder.write("settings.game", validSettings());
+  folder.write(kSettingsFile, validSettings());
   StandInGame game(folder);
   // Without a desktop session Qt hands web addresses to xdg-open from PATH.
   QTemporaryDir handler;
@@ -67,7 +67,7 @@ TEST_F(MouseAndKeyboard, AClickInTheRightPartOfACheckBoxAndAnOptionTakesEffect) 
   QStringList lines = validSettings();
   lines[lineIndex(Line::Extras)] = "0";
   lines[lineIndex(Line::BackgroundKind)] = "0";
-  folder.write("settings.game", lines);
+  folder.write(kSettingsFile, lines);
   const QPoint extras = rightPart(folder, "chkextras", 3735);
   const QPoint fixedColour = rightPart(folder, "opthintergrund(1)", 3615);
   const QPoint displayTab = tabCentre(folder, 1);
@@ -84,19 +84,19 @@ TEST_F(MouseAndKeyboard, AClickInTheRightPartOfACheckBoxAndAnOptionTakesEffect) 
 
   ASSERT_TRUE(waitUntil(
       [&] {
-        const QStringList saved = folder.lines("settings.game");
+        const QStringList saved = folder.lines(kSettingsFile);
         return saved.size() > lineIndex(Line::BackgroundKind) &&
                saved[lineIndex(Line::Extras)] == "1";
       },
       kFileTimeoutMs))
       << "the click beside the caption of \"Extras aktivieren\" did not set it";
-  EXPECT_EQ(folder.lines("settings.game")[lineIndex(Line::BackgroundKind)], "1")
+  EXPECT_EQ(folder.lines(kSettingsFile)[lineIndex(Line::BackgroundKind)], "1")
       << "the click beside the caption of \"feste Farbe\" did not select it";
 }
 
 TEST_F(MouseAndKeyboard, TheWindowIsANormalOneNotTransientForAnother) {
   ProgramFolder folder;
-  folder.write("settings.game", validSettings());
+  folder.write(kSettingsFile, validSettings());
   RunningProgram& run = program(folder);
   ASSERT_TRUE(run.start());
   const QString window = run.waitForWindow(kGermanTitle);

@@ -12,7 +12,7 @@ class MusicDialog : public E2eTest {};
 
 TEST_F(MusicDialog, PathTypedIntoTheFileDialogIsSavedByUebernehmen) {
   ProgramFolder folder;
-  folder.write("settings.game", validSettings());
+  folder.write(kSettingsFile, validSettings());
   // Blanks must reach the file whole. Only ASCII is typed: xdotool types
   // other letters by remapping a key for a moment, which a busy program can
   // read after the mapping is undone.
@@ -39,12 +39,12 @@ TEST_F(MusicDialog, PathTypedIntoTheFileDialogIsSavedByUebernehmen) {
   ASSERT_TRUE(run.type(dialog, song));
   ASSERT_TRUE(run.key(dialog, {"Return"}));
   ASSERT_TRUE(run.waitForWindowGone(dialogTitle)) << "the file dialog stayed open";
-  EXPECT_FALSE(folder.exists("musik.txt")) << "adding saved at once";
+  EXPECT_FALSE(folder.exists(kMusicFile)) << "adding saved at once";
 
   ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
-  ASSERT_TRUE(waitUntil([&] { return folder.exists("musik.txt"); }, kFileTimeoutMs));
-  EXPECT_EQ(folder.lines("musik.txt"), (QStringList{"1", song}));
-  EXPECT_TRUE(folder.bytes("musik.txt").endsWith("Lied Nummer 1.mid\r\n"));
+  ASSERT_TRUE(waitUntil([&] { return folder.exists(kMusicFile); }, kFileTimeoutMs));
+  EXPECT_EQ(folder.lines(kMusicFile), (QStringList{"1", song}));
+  EXPECT_TRUE(folder.bytes(kMusicFile).endsWith("Lied Nummer 1.mid\r\n"));
   // Enter in the dialog pressed nothing in the window (such as the focused
   // "Hinzufügen ..." again).
   EXPECT_FALSE(run.hasWindow(dialogTitle));

@@ -2,6 +2,7 @@
 // and corrected however the focus leaves it before the save.
 
 #include "e2e_support.h"
+#include "rowname.h"
 #include "settings/settingsrecord.h"
 
 using settings::Line;
@@ -27,8 +28,8 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
   ProgramFolder folder;
   QStringList settings = validSettings();
   settings[lineIndex(Line::Speed)] = "7";
-  folder.write("settings.game", settings);
-  const QByteArray before = folder.bytes("settings.game");
+  folder.write(kSettingsFile, settings);
+  const QByteArray before = folder.bytes(kSettingsFile);
   StandInGame game(folder);
 
   RunningProgram& run = program(folder);
@@ -52,9 +53,9 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
       break;
   }
 
-  ASSERT_TRUE(waitUntil([&] { return folder.bytes("settings.game") != before; }, kFileTimeoutMs))
+  ASSERT_TRUE(waitUntil([&] { return folder.bytes(kSettingsFile) != before; }, kFileTimeoutMs))
       << "nothing was saved";
-  const QStringList lines = folder.lines("settings.game");
+  const QStringList lines = folder.lines(kSettingsFile);
   ASSERT_EQ(lines.size(), 20);
   EXPECT_EQ(lines[lineIndex(Line::Speed)], c.saved);
 
@@ -67,10 +68,21 @@ TEST_P(SpeedField, IsCorrectedBeforeTheSave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    E2e, SpeedField,
-    ::testing::Values(SpeedCase{"FiftyThenTab", "50", Leave::TabThenÜbernehmen, "20"},
-                      SpeedCase{"FiftyThenClick", "50", Leave::ClickÜbernehmen, "20"},
-                      SpeedCase{"FiftyThenEnter", "50", Leave::Enter, "20"},
-                      SpeedCase{"InsideTheBounds", "3", Leave::TabThenÜbernehmen, "3"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(E2e, SpeedField,
+                         ::testing::Values(SpeedCase{.name = "FiftyThenTab",
+                                                     .typed = "50",
+                                                     .leave = Leave::TabThenÜbernehmen,
+                                                     .saved = "20"},
+                                           SpeedCase{.name = "FiftyThenClick",
+                                                     .typed = "50",
+                                                     .leave = Leave::ClickÜbernehmen,
+                                                     .saved = "20"},
+                                           SpeedCase{.name = "FiftyThenEnter",
+                                                     .typed = "50",
+                                                     .leave = Leave::Enter,
+                                                     .saved = "20"},
+                                           SpeedCase{.name = "InsideTheBounds",
+                                                     .typed = "3",
+                                                     .leave = Leave::TabThenÜbernehmen,
+                                                     .saved = "3"}),
+                         rowName);

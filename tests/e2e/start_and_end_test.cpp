@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "e2e_support.h"
+#include "rowname.h"
 #include "settings/settingsrecord.h"
 
 using namespace e2e;
@@ -14,9 +15,6 @@ using settings::Line;
 using settings::lineIndex;
 
 namespace {
-
-const QString kSettings = QStringLiteral("settings.game");
-const QString kMusic = QStringLiteral("musik.txt");
 
 QStringList datenListing(const ProgramFolder& folder) {
   return QDir(folder.daten())
@@ -27,7 +25,7 @@ QStringList datenListing(const ProgramFolder& folder) {
 // first, Return closes it, and the window follows. Returns the window.
 QString startPastTheMessage(RunningProgram& run) {
   if (!run.start()) return {};
-  const QString message = run.waitForWindow(kMessageTitle);
+  const QString message = run.waitForWindow(kErrorTitle);
   if (message.isEmpty() || !run.key(message, {"Return"})) return {};
   return run.waitForWindow(kGermanTitle);
 }
@@ -49,17 +47,17 @@ TEST_P(EndWithoutSaving, LeavesDatenAsItWas) {
   ProgramFolder folder;
   if (!c.firstStart) {
     // Lines ended by LF alone: a save, even of the same values, would show.
-    folder.writeBytes(kSettings, validSettings().join('\n').toLatin1() + '\n');
-    folder.writeBytes(kMusic, "1\n/musik/lied eins.mid\n");
+    folder.writeBytes(kSettingsFile, validSettings().join('\n').toLatin1() + '\n');
+    folder.writeBytes(kMusicFile, "1\n/musik/lied eins.mid\n");
   }
-  const QByteArray settingsBefore = folder.bytes(kSettings);
-  const QByteArray musicBefore = folder.bytes(kMusic);
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
   const QStringList listingBefore = datenListing(folder);
 
   RunningProgram& run = program(folder);
   ASSERT_TRUE(run.start());
   if (c.firstStart) {
-    const QString message = run.waitForWindow(kMessageTitle);
+    const QString message = run.waitForWindow(kErrorTitle);
     ASSERT_FALSE(message.isEmpty()) << "no missing-language message on a first start";
     EXPECT_EQ(run.visibleWindows(), QStringList{message}) << "the message comes before the window";
     ASSERT_TRUE(run.key(message, {"Return"}));
@@ -77,16 +75,17 @@ TEST_P(EndWithoutSaving, LeavesDatenAsItWas) {
   EXPECT_EQ(run.exitCode(), 0);
 
   EXPECT_EQ(datenListing(folder), listingBefore);
-  EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
-  EXPECT_EQ(folder.bytes(kMusic), musicBefore);
+  EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, EndWithoutSaving,
-                         ::testing::Values(EndCase{"FirstStartEsc", true, true},
-                                           EndCase{"FirstStartAbbrechen", true, false},
-                                           EndCase{"SavedBeforeEsc", false, true},
-                                           EndCase{"SavedBeforeAbbrechen", false, false}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    E2e, EndWithoutSaving,
+    ::testing::Values(EndCase{.name = "FirstStartEsc", .firstStart = true, .byEsc = true},
+                      EndCase{.name = "FirstStartAbbrechen", .firstStart = true, .byEsc = false},
+                      EndCase{.name = "SavedBeforeEsc", .firstStart = false, .byEsc = true},
+                      EndCase{.name = "SavedBeforeAbbrechen", .firstStart = false, .byEsc = false}),
+    rowName);
 
 class StartAndEnd : public E2eTest {};
 
@@ -101,8 +100,8 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(run.key(window, {"Escape"}));
     ASSERT_TRUE(run.waitForEnd());
-    EXPECT_FALSE(folder.exists(kSettings));
-    EXPECT_FALSE(folder.exists(kMusic));
+    EXPECT_FALSE(folder.exists(kSettingsFile));
+    EXPECT_FALSE(folder.exists(kMusicFile));
     EXPECT_FALSE(game.started());
   }
 
@@ -115,14 +114,14 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
   ASSERT_TRUE(run.waitForEnd()) << "the program did not end after starting the game";
   EXPECT_EQ(run.exitCode(), 0);
 
-  const QByteArray settings = folder.bytes(kSettings);
+  const QByteArray settings = folder.bytes(kSettingsFile);
   EXPECT_EQ(settings.count("\r\n"), 20);
   EXPECT_EQ(settings.count('\n'), 20) << "a line not ended by CR LF";
   EXPECT_TRUE(settings.endsWith("\r\n"));
-  const QStringList lines = folder.lines(kSettings);
+  const QStringList lines = folder.lines(kSettingsFile);
   ASSERT_EQ(lines.size(), 20);
   EXPECT_EQ(lines[lineIndex(Line::LanguageFile)], "german.lng");
-  EXPECT_EQ(folder.bytes(kMusic), QByteArray("0\r\n"));
+  EXPECT_EQ(folder.bytes(kMusicFile), QByteArray("0\r\n"));
 
   const auto marker = game.start(kFileTimeoutMs);
   ASSERT_TRUE(marker) << "the game was not started";
@@ -133,7 +132,7 @@ TEST_F(StartAndEnd, EnterOnASecondRunSavesThenStartsTheGame) {
 // plugin of Qt's (nor the libjpeg one of them needs) is loaded to show it.
 TEST_F(StartAndEnd, ShowsItsWindowWithoutLoadingAnImagePlugin) {
   ProgramFolder folder;
-  folder.write(kSettings, validSettings());
+  folder.write(kSettingsFile, validSettings());
   RunningProgram& run = program(folder);
   ASSERT_TRUE(run.start());
   ASSERT_FALSE(run.waitForWindow(kGermanTitle).isEmpty());

@@ -36,19 +36,28 @@ TEST_P(DownloadAddressJoinTest, JoinsTheNumbersWithoutSeparators) {
       QStringLiteral("http://") + QString::fromUtf8(c.host) + kPage + QString::fromUtf8(c.digits));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, DownloadAddressJoinTest,
-                         testing::Values(Joining{"www.example.org", 2, 1, 1, "211"},
-                                         Joining{"www.example.org", 0, 0, 0, "000"},
-                                         Joining{"www.example.org", 10, 0, 5, "1005"},
-                                         Joining{"www.example.org", 1, 12, 30, "11230"},
-                                         Joining{"www.example.org", 0, 10, 0, "0100"},
-                                         Joining{"www.example.org", 3, 0, 100, "30100"},
-                                         Joining{"downloads.example.net:8080", 2, 1, 1, "211"}),
-                         [](const testing::TestParamInfo<Joining>& tested) {
-                           const Joining& c = tested.param;
-                           return "V" + std::to_string(c.major) + "_" + std::to_string(c.minor) +
-                                  "_" + std::to_string(c.revision) + "_on" +
-                                  std::to_string(tested.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, DownloadAddressJoinTest,
+    testing::Values(
+        Joining{.host = "www.example.org", .major = 2, .minor = 1, .revision = 1, .digits = "211"},
+        Joining{.host = "www.example.org", .major = 0, .minor = 0, .revision = 0, .digits = "000"},
+        Joining{
+            .host = "www.example.org", .major = 10, .minor = 0, .revision = 5, .digits = "1005"},
+        Joining{
+            .host = "www.example.org", .major = 1, .minor = 12, .revision = 30, .digits = "11230"},
+        Joining{
+            .host = "www.example.org", .major = 0, .minor = 10, .revision = 0, .digits = "0100"},
+        Joining{
+            .host = "www.example.org", .major = 3, .minor = 0, .revision = 100, .digits = "30100"},
+        Joining{.host = "downloads.example.net:8080",
+                .major = 2,
+                .minor = 1,
+                .revision = 1,
+                .digits = "211"}),
+    [](const testing::TestParamInfo<Joining>& tested) {
+      const Joining& c = tested.param;
+      return "V" + std::to_string(c.major) + "_" + std::to_string(c.minor) + "_" +
+             std::to_string(c.revision) + "_on" + std::to_string(tested.index);
+    });
 
 }  // namespace

@@ -23,11 +23,11 @@
 #include "dialog/messages.h"
 #include "files/savefile.h"
 #include "inchild.h"
+#include "programfacts.h"
+#include "programfolder.h"
+#include "rowname.h"
 
 namespace {
-
-const QString kMusic = QStringLiteral("musik.txt");
-const QString kSettings = QStringLiteral("settings.game");
 
 struct Owner {
   uid_t uid;
@@ -59,10 +59,7 @@ void own(const QString& path, uid_t uid, gid_t gid, mode_t mode) {
   ASSERT_EQ(chmod(native(path).constData(), mode), 0) << path.toStdString();
 }
 
-QByteArray bytesOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+QByteArray bytesOf(const QString& path) { return readFileBytes(path).value_or("<unreadable>"); }
 
 void put(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -84,17 +81,17 @@ class Daten {
  public:
   Daten() {
     chmod(native(dir_.path()).constData(), 0755);
-    put(path(kMusic), "1\r\nalt.mp3\r\n");
-    put(path(kSettings), "5\r\n1\r\n10\r\n");
+    put(path(kMusicFile), "1\r\nalt.mp3\r\n");
+    put(path(kSettingsFile), "5\r\n1\r\n10\r\n");
   }
   QString folder() const { return dir_.path(); }
   QString path(const QString& name) const { return dir_.filePath(name); }
   files::Result<> saveBoth() const {
-    return files::writeFiles(folder(), {{kMusic, kNewMusic}, {kSettings, kNewSettings}});
+    return files::writeFiles(folder(), {{kMusicFile, kNewMusic}, {kSettingsFile, kNewSettings}});
   }
   void expectBothNew() const {
-    EXPECT_EQ(bytesOf(path(kMusic)), crlf(kNewMusic));
-    EXPECT_EQ(bytesOf(path(kSettings)), crlf(kNewSettings));
+    EXPECT_EQ(bytesOf(path(kMusicFile)), crlf(kNewMusic));
+    EXPECT_EQ(bytesOf(path(kSettingsFile)), crlf(kNewSettings));
   }
   // Nothing but the two files: no new file was left beside them.
   QStringList entries() const {
@@ -115,13 +112,13 @@ ChildReport saveReport(const Daten& daten) {
 // ------------------------------------------------ who may read the file
 
 struct OwnerCase {
-  const char* label;
+  const char* name;
   const char* user;
   const char* group;
   mode_t mode;
 };
 
-void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class KeepsWhoMayRead : public testing::TestWithParam<OwnerCase> {};
 
@@ -133,27 +130,27 @@ TEST_P(KeepsWhoMayRead, OwnerGroupAndModeStay) {
   const std::optional<Owner> owner = account(c.user, c.group);
   if (!owner) GTEST_SKIP() << "no user " << c.user << " or group " << c.group;
   Daten daten;
-  for (const QString& name : {kMusic, kSettings})
+  for (const QString& name : {kMusicFile, kSettingsFile})
     ASSERT_NO_FATAL_FAILURE(own(daten.path(name), owner->uid, owner->gid, c.mode));
 
   ASSERT_TRUE(daten.saveBoth().ok());
   daten.expectBothNew();
-  for (const QString& name : {kMusic, kSettings}) {
+  for (const QString& name : {kMusicFile, kSettingsFile}) {
     const struct stat st = statOf(daten.path(name));
     EXPECT_EQ(st.st_uid, owner->uid) << name.toStdString();
     EXPECT_EQ(st.st_gid, owner->gid) << name.toStdString();
     EXPECT_EQ(st.st_mode & 07777, c.mode) << name.toStdString();
   }
-  EXPECT_EQ(daten.entries(), (QStringList{kMusic, kSettings}));
+  EXPECT_EQ(daten.entries(), (QStringList{kMusicFile, kSettingsFile}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, KeepsWhoMayRead,
-                         testing::Values(OwnerCase{"player_alone", "nobody", "nogroup", 0600},
-                                         OwnerCase{"shared_by_group", "root", "games", 0660},
-                                         OwnerCase{"read_by_group", "daemon", "games", 0640}),
-                         [](const testing::TestParamInfo<OwnerCase>& tested) {
-                           return std::string(tested.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeepsWhoMayRead,
+    testing::Values(
+        OwnerCase{.name = "player_alone", .user = "nobody", .group = "nogroup", .mode = 0600},
+        OwnerCase{.name = "shared_by_group", .user = "root", .group = "games", .mode = 0660},
+        OwnerCase{.name = "read_by_group", .user = "daemon", .group = "games", .mode = 0640}),
+    rowName);
 
 // An access list (here: daemon may read and write) goes to the new file.
 TEST(KeepsWhoMayRead, TheAccessListStays) {
@@ -172,10 +169,10 @@ TEST(KeepsWhoMayRead, TheAccessListStays) {
     return list + entry(0x01, 6, quint32(-1)) + entry(0x02, 6, 1) + entry(0x04, 4, quint32(-1)) +
            entry(0x10, 6, quint32(-1)) + entry(0x20, 4, quint32(-1));
   }();
-  const QByteArray path = native(daten.path(kSettings));
+  const QByteArray path = native(daten.path(kSettingsFile));
   if (setxattr(path.constData(), "system.posix_acl_access", acl.constData(), acl.size(), 0) != 0)
     GTEST_SKIP() << "no access lists on this file system";
-  const mode_t mode = statOf(daten.path(kSettings)).st_mode & 07777;
+  const mode_t mode = statOf(daten.path(kSettingsFile)).st_mode & 07777;
 
   ASSERT_TRUE(daten.saveBoth().ok());
   daten.expectBothNew();
@@ -184,13 +181,13 @@ TEST(KeepsWhoMayRead, TheAccessListStays) {
       getxattr(path.constData(), "system.posix_acl_access", now.data(), now.size());
   ASSERT_GT(size, 0) << "the access list was dropped";
   EXPECT_EQ(now.left(size), acl);
-  EXPECT_EQ(statOf(daten.path(kSettings)).st_mode & 07777, mode);
+  EXPECT_EQ(statOf(daten.path(kSettingsFile)).st_mode & 07777, mode);
 }
 
 // ------------------------------------------ files a rename cannot replace
 
 struct InPlaceCase {
-  const char* label;
+  const char* name;
   // As root, before the child runs.
   std::function<void(const Daten&)> prepare;
   // In the child, before it saves: where it stands and who it is.
@@ -201,7 +198,7 @@ struct InPlaceCase {
   const char* group;
 };
 
-void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class WrittenInPlace : public testing::TestWithParam<InPlaceCase> {};
 
@@ -228,14 +225,14 @@ TEST_P(WrittenInPlace, BothFilesAreSaved) {
   EXPECT_EQ(st.st_ino, inode) << "replaced, not written in place";
   EXPECT_EQ(st.st_uid, owner->uid);
   EXPECT_EQ(st.st_gid, owner->gid);
-  EXPECT_EQ(daten.entries(), (QStringList{kMusic, kSettings}));
+  EXPECT_EQ(daten.entries(), (QStringList{kMusicFile, kSettingsFile}));
 }
 
 // Both files belong to root and the group games, whose members share daten:
 // a member may write them, but cannot give a new file root as its owner.
 void sharedByGroup(const Daten& d) {
   ASSERT_NO_FATAL_FAILURE(own(d.folder(), 0, gamesGroup(), 0775));
-  for (const QString& name : {kMusic, kSettings})
+  for (const QString& name : {kMusicFile, kSettingsFile})
     ASSERT_NO_FATAL_FAILURE(own(d.path(name), 0, gamesGroup(), 0660));
 }
 
@@ -251,8 +248,8 @@ void anotherPlayersFileInAStickyFolder(const Daten& d) {
   const std::optional<Owner> daemon = account("daemon", "daemon");
   ASSERT_TRUE(nobody && daemon);
   ASSERT_NO_FATAL_FAILURE(own(d.folder(), 0, 0, 01777));
-  ASSERT_NO_FATAL_FAILURE(own(d.path(kSettings), nobody->uid, nobody->gid, 0666));
-  ASSERT_NO_FATAL_FAILURE(own(d.path(kMusic), daemon->uid, daemon->gid, 0644));
+  ASSERT_NO_FATAL_FAILURE(own(d.path(kSettingsFile), nobody->uid, nobody->gid, 0666));
+  ASSERT_NO_FATAL_FAILURE(own(d.path(kMusicFile), daemon->uid, daemon->gid, 0644));
 }
 
 bool asDaemon(const Daten&) {
@@ -264,23 +261,28 @@ bool asDaemon(const Daten&) {
 // EBUSY, also for root. The mount is the child's alone.
 QString mountSource(const Daten& d) { return d.folder() + QStringLiteral(".source"); }
 
-void mountedSettings(const Daten& d) { put(mountSource(d), bytesOf(d.path(kSettings))); }
+void mountedSettings(const Daten& d) { put(mountSource(d), bytesOf(d.path(kSettingsFile))); }
 
 bool withSettingsMounted(const Daten& d) {
   return ownMounts() &&
-         mount(native(mountSource(d)).constData(), native(d.path(kSettings)).constData(), nullptr,
-               MS_BIND, nullptr) == 0;
+         mount(native(mountSource(d)).constData(), native(d.path(kSettingsFile)).constData(),
+               nullptr, MS_BIND, nullptr) == 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WrittenInPlace,
-                         testing::Values(InPlaceCase{"shared_by_group", sharedByGroup,
-                                                     asMemberOfGames, kSettings, "root", "games"},
-                                         InPlaceCase{"sticky_folder",
-                                                     anotherPlayersFileInAStickyFolder, asDaemon,
-                                                     kSettings, "nobody", "nogroup"}),
-                         [](const testing::TestParamInfo<InPlaceCase>& tested) {
-                           return std::string(tested.param.label);
-                         });
+                         testing::Values(InPlaceCase{.name = "shared_by_group",
+                                                     .prepare = sharedByGroup,
+                                                     .enter = asMemberOfGames,
+                                                     .inPlace = kSettingsFile,
+                                                     .owner = "root",
+                                                     .group = "games"},
+                                         InPlaceCase{.name = "sticky_folder",
+                                                     .prepare = anotherPlayersFileInAStickyFolder,
+                                                     .enter = asDaemon,
+                                                     .inPlace = kSettingsFile,
+                                                     .owner = "nobody",
+                                                     .group = "nogroup"}),
+                         rowName);
 
 // settings.game mounted on its own: written in place, through the mount,
 // beside a replaced musik.txt.
@@ -295,7 +297,7 @@ TEST(WrittenInPlace, AMountedFileGetsItsNewContentThroughTheMount) {
   if (run.status == 77) GTEST_SKIP() << "cannot mount here";
   ASSERT_EQ(run.text, "ok") << run.text.constData();
   EXPECT_EQ(bytesOf(mountSource(daten)), crlf(kNewSettings));
-  EXPECT_EQ(bytesOf(daten.path(kMusic)), crlf(kNewMusic));
+  EXPECT_EQ(bytesOf(daten.path(kMusicFile)), crlf(kNewMusic));
   QFile::remove(mountSource(daten));
 }
 
@@ -350,8 +352,8 @@ TEST(RoomFirst, AFullDiskThatReservesNothingChangesNeitherFile) {
   if (!daemon) GTEST_SKIP() << "no user daemon";
   Ext2Disk disk;
   if (!disk.mounted()) GTEST_SKIP() << "cannot make and mount an ext2 image here";
-  const QString music = disk.folder() + QStringLiteral("/") + kMusic;
-  const QString settings = disk.folder() + QStringLiteral("/") + kSettings;
+  const QString music = disk.folder() + QStringLiteral("/") + kMusicFile;
+  const QString settings = disk.folder() + QStringLiteral("/") + kSettingsFile;
   put(music, "1\r\nalt.mp3\r\n");
   put(settings, "5\r\n1\r\n10\r\n");
   ASSERT_NO_FATAL_FAILURE(disk.fill());
@@ -366,7 +368,7 @@ TEST(RoomFirst, AFullDiskThatReservesNothingChangesNeitherFile) {
   const ChildRun run = runInChild([&]() -> ChildReport {
     if (!becomeUser(daemon->uid, daemon->gid)) return {77, {}};
     const files::Result<> saved =
-        files::writeFiles(disk.folder(), {{kMusic, newMusic}, {kSettings, newSettings}});
+        files::writeFiles(disk.folder(), {{kMusicFile, newMusic}, {kSettingsFile, newSettings}});
     if (saved) return {1, {}};
     return {saved.error().code == ENOSPC ? 0 : 2, messages::saveFailed(saved.error()).toUtf8()};
   });

@@ -11,6 +11,8 @@
 
 #include "files/result.h"
 #include "launch/launch.h"
+#include "programfacts.h"
+#include "rowname.h"
 
 namespace {
 
@@ -23,12 +25,12 @@ FileError writeFailure(int code) {
 }
 
 struct CauseCase {
-  const char* label;
+  const char* name;
   int code;
   const char* sentence;  // nullptr: the system's own words
 };
 
-void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.name; }
 
 class CauseByNumber : public testing::TestWithParam<CauseCase> {};
 
@@ -63,9 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers without a sentence of their own keep the system's words.
         CauseCase{"ETXTBSY", ETXTBSY, nullptr}, CauseCase{"EOVERFLOW", EOVERFLOW, nullptr},
         CauseCase{"ESTALE", ESTALE, nullptr}),
-    [](const testing::TestParamInfo<CauseCase>& tested) {
-      return std::string(tested.param.label);
-    });
+    rowName);
 
 // Words without a number (a program that did not say why) are shown as given.
 TEST(CauseByNumber, WordsWithoutANumberAreShownAsGiven) {
@@ -121,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KindCase>& tested) { return std::string(tested.param.label); });
 
 struct LeftCase {
-  const char* label;
+  const char* name;
   FileError::Left left;
   const char* sentence;
 };
 
-void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveFailed : public testing::TestWithParam<LeftCase> {};
 
@@ -161,47 +161,56 @@ INSTANTIATE_TEST_SUITE_P(
                     LeftCase{"Damaged", FileError::Left::Damaged,
                              "Ihr bisheriger Inhalt konnte nicht wiederhergestellt werden; die "
                              "Datei ist jetzt unvollständig."}),
-    [](const testing::TestParamInfo<LeftCase>& tested) { return std::string(tested.param.label); });
+    rowName);
 
 struct StartCase {
-  const char* label;
+  const char* name;
   launch::StartError error;
   const char* reason;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+// The game program in a program folder /p.
+const QString kGame = QStringLiteral("/p/") + kGameProgram;
 
 class GameNotStarted : public testing::TestWithParam<StartCase> {};
 
 TEST_P(GameNotStarted, NamesTheProgramAndWhy) {
   const StartCase& c = GetParam();
-  EXPECT_EQ(
-      messages::gameNotStarted(c.error),
-      QStringLiteral("Das Spiel „/p/Tavorin - Spielen.exe“ konnte nicht gestartet werden.\n") +
-          QString::fromUtf8(c.reason) + QStringLiteral("\nDie Einstellungen sind gespeichert."));
+  EXPECT_EQ(messages::gameNotStarted(c.error),
+            QStringLiteral("Das Spiel „%1“ konnte nicht gestartet werden.\n").arg(kGame) +
+                QString::fromUtf8(c.reason) +
+                QStringLiteral("\nDie Einstellungen sind gespeichert."));
 }
 
-const QString kGame = QStringLiteral("/p/Tavorin - Spielen.exe");
 using StartKind = launch::StartError::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, GameNotStarted,
     testing::Values(
-        StartCase{"CannotEnterFolder",
-                  {StartKind::CannotEnterFolder, kGame, qt_error_string(EACCES), EACCES},
-                  "Der Ordner kann nicht zum aktuellen Ordner gemacht werden. Der Zugriff wurde "
-                  "verweigert."},
-        StartCase{"ProgramMissing",
-                  {StartKind::ProgramMissing, kGame, {}, 0},
-                  "Das Programm wurde nicht gefunden."},
-        StartCase{"NotExecutable",
-                  {StartKind::NotExecutable, kGame, {}, 0},
-                  "Die Datei ist kein ausführbares Programm."},
-        StartCase{"CannotStart",
-                  {StartKind::CannotStart, kGame, QStringLiteral("execve: Exec format error"), 0},
-                  "Das Programm konnte nicht gestartet werden. execve: Exec format error"}),
-    [](const testing::TestParamInfo<StartCase>& tested) {
-      return std::string(tested.param.label);
-    });
+        StartCase{.name = "CannotEnterFolder",
+                  .error = {.kind = StartKind::CannotEnterFolder,
+                            .program = kGame,
+                            .cause = qt_error_string(EACCES),
+                            .code = EACCES},
+                  .reason = "Der Ordner kann nicht zum aktuellen Ordner gemacht werden. Der "
+                            "Zugriff wurde verweigert."},
+        StartCase{
+            .name = "ProgramMissing",
+            .error = {.kind = StartKind::ProgramMissing, .program = kGame, .cause = {}, .code = 0},
+            .reason = "Das Programm wurde nicht gefunden."},
+        StartCase{
+            .name = "NotExecutable",
+            .error = {.kind = StartKind::NotExecutable, .program = kGame, .cause = {}, .code = 0},
+            .reason = "Die Datei ist kein ausführbares Programm."},
+        StartCase{.name = "CannotStart",
+                  .error = {.kind = StartKind::CannotStart,
+                            .program = kGame,
+                            .cause = QStringLiteral("execve: Exec format error"),
+                            .code = 0},
+                  .reason = "Das Programm konnte nicht gestartet werden. execve: Exec format "
+                            "error"}),
+    rowName);
 
 }  // namespace

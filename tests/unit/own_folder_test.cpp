@@ -5,16 +5,17 @@
 #include "dialog/messages.h"
 #include "files/ownfolder.h"
 #include "inchild.h"
+#include "rowname.h"
 
 namespace {
 
 struct FolderCase {
-  const char* label;
+  const char* name;
   QByteArray executable;
   const char* folder;  // UTF-8; nullptr: cannot be named
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class FolderOfExecutable : public testing::TestWithParam<FolderCase> {};
 
@@ -43,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"latin1_byte_higher_up", "/tmp/J\xf6rg/Tavorin/tavorin_einstellungen", nullptr},
         FolderCase{"half_a_character", "/tmp/a\xc3/tavorin_einstellungen", nullptr},
         FolderCase{"no_folder_at_all", "tavorin_einstellungen", nullptr}),
-    [](const testing::TestParamInfo<FolderCase>& tested) {
-      return std::string(tested.param.label);
-    });
+    rowName);
 
 // Without /proc the system does not say where the program is: the message
 // says that, not that some name is invalid.

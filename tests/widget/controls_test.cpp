@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QListView>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -29,6 +28,8 @@
 #include "dialog/controls/slider.h"
 #include "dialog/controls/tabcontrol.h"
 #include "dialog/controls/textbox.h"
+#include "qtfilterentry.h"
+#include "rowname.h"
 #include "scripteddialogs.h"
 #include "window.h"
 
@@ -89,13 +90,16 @@ TEST_P(ComboListIndexTest, SetsOrRefusesAndRaisesClickOncePerAcceptedCall) {
   EXPECT_EQ(clicks.count(), c.accepted ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ComboListIndexTest,
-                         testing::Values(ListIndexCase{-1, 0, true}, ListIndexCase{0, 2, true},
-                                         ListIndexCase{2, -1, true},
-                                         ListIndexCase{1, 1, true},  // same entry again
-                                         ListIndexCase{-1, -1, true}, ListIndexCase{1, 3, false},
-                                         ListIndexCase{1, -2, false},
-                                         ListIndexCase{0, 1000, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ComboListIndexTest,
+    testing::Values(ListIndexCase{.start = -1, .index = 0, .accepted = true},
+                    ListIndexCase{.start = 0, .index = 2, .accepted = true},
+                    ListIndexCase{.start = 2, .index = -1, .accepted = true},
+                    ListIndexCase{.start = 1, .index = 1, .accepted = true},  // same entry again
+                    ListIndexCase{.start = -1, .index = -1, .accepted = true},
+                    ListIndexCase{.start = 1, .index = 3, .accepted = false},
+                    ListIndexCase{.start = 1, .index = -2, .accepted = false},
+                    ListIndexCase{.start = 0, .index = 1000, .accepted = false}));
 
 TEST(ComboBoxTest, ClickFromCodeIsRaisedAtOnceAndNested) {
   ComboBox first;
@@ -306,15 +310,44 @@ TEST_P(TextBoxEntryTest, SelectionOfGotFocusStandsAfterEntering) {
   EXPECT_EQ(w.second->cursorPosition(), c.cursor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, TextBoxEntryTest,
-    testing::Values(SelectionCase{"TabSelectAll", Entry::kTab, 0, 5, "12345", 5},
-                    SelectionCase{"TabSelectPart", Entry::kTab, 1, 2, "23", 3},
-                    SelectionCase{"ClickSelectAll", Entry::kClick, 0, 5, "12345", 5},
-                    SelectionCase{"ClickSelectPart", Entry::kClick, 1, 2, "23", 3},
-                    SelectionCase{"ClickCursorOnly", Entry::kClick, 2, 0, "", 2},
-                    SelectionCase{"ClickNoHandlerSelection", Entry::kClick, -1, 0, "", 5}),
-    [](const testing::TestParamInfo<SelectionCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Entries, TextBoxEntryTest,
+                         testing::Values(SelectionCase{.name = "TabSelectAll",
+                                                       .entry = Entry::kTab,
+                                                       .selStart = 0,
+                                                       .selLength = 5,
+                                                       .selected = "12345",
+                                                       .cursor = 5},
+                                         SelectionCase{.name = "TabSelectPart",
+                                                       .entry = Entry::kTab,
+                                                       .selStart = 1,
+                                                       .selLength = 2,
+                                                       .selected = "23",
+                                                       .cursor = 3},
+                                         SelectionCase{.name = "ClickSelectAll",
+                                                       .entry = Entry::kClick,
+                                                       .selStart = 0,
+                                                       .selLength = 5,
+                                                       .selected = "12345",
+                                                       .cursor = 5},
+                                         SelectionCase{.name = "ClickSelectPart",
+                                                       .entry = Entry::kClick,
+                                                       .selStart = 1,
+                                                       .selLength = 2,
+                                                       .selected = "23",
+                                                       .cursor = 3},
+                                         SelectionCase{.name = "ClickCursorOnly",
+                                                       .entry = Entry::kClick,
+                                                       .selStart = 2,
+                                                       .selLength = 0,
+                                                       .selected = "",
+                                                       .cursor = 2},
+                                         SelectionCase{.name = "ClickNoHandlerSelection",
+                                                       .entry = Entry::kClick,
+                                                       .selStart = -1,
+                                                       .selLength = 0,
+                                                       .selected = "",
+                                                       .cursor = 5}),
+                         rowName);
 
 TEST(TextBoxTest, TypingAfterAClickReplacesTheSelectionAndLaterClicksPlaceTheCursor) {
   TextBoxWindow w(0, 5);
@@ -339,10 +372,10 @@ TEST(TextBoxTest, SwitchingToAnotherWindowIsNoFocusMove) {
   ASSERT_TRUE(w.second->hasFocus());
   ASSERT_EQ(w.gotFocus, 1);
 
-  QWidget other;
-  ASSERT_TRUE(showActive(other));
+  OtherWindow other;
+  ASSERT_TRUE(other.switchTo());
   EXPECT_EQ(w.lostFocus, 0);
-  ASSERT_TRUE(showActive(*w.window));
+  ASSERT_TRUE(OtherWindow::switchBackTo(*w.window));
   ASSERT_TRUE(w.second->hasFocus());
   EXPECT_EQ(w.gotFocus, 1);
 
@@ -410,17 +443,56 @@ TEST_P(TextBoxTypedLengthTest, TakesAtMostThreeTypedOrPastedCharacters) {
   EXPECT_EQ(box.Text(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, TextBoxTypedLengthTest,
-    testing::Values(TypedLengthCase{"TypedIntoEmpty", "", 0, "1234", "", "123"},
-                    TypedLengthCase{"TypedInTheMiddle", "12", 1, "789", "", "172"},
-                    TypedLengthCase{"PastedAtTheEnd", "1", 1, "", "98765", "198"},
-                    TypedLengthCase{"PastedAtTheStart", "1", 0, "", "98765", "981"},
-                    TypedLengthCase{"PastedOverTheSelection", "100", -1, "", "98765", "987"},
-                    TypedLengthCase{"TypedOverTheSelection", "100", -1, "7", "", "7"},
-                    TypedLengthCase{"LongerFromCodeTakesNoMore", "12345", 5, "6", "", "12345"},
-                    TypedLengthCase{"LongerFromCodeMayShrink", "12345", 5, "\b", "", "1234"}),
-    [](const testing::TestParamInfo<TypedLengthCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Edits, TextBoxTypedLengthTest,
+                         testing::Values(TypedLengthCase{.name = "TypedIntoEmpty",
+                                                         .fromCode = "",
+                                                         .cursor = 0,
+                                                         .typed = "1234",
+                                                         .pasted = "",
+                                                         .after = "123"},
+                                         TypedLengthCase{.name = "TypedInTheMiddle",
+                                                         .fromCode = "12",
+                                                         .cursor = 1,
+                                                         .typed = "789",
+                                                         .pasted = "",
+                                                         .after = "172"},
+                                         TypedLengthCase{.name = "PastedAtTheEnd",
+                                                         .fromCode = "1",
+                                                         .cursor = 1,
+                                                         .typed = "",
+                                                         .pasted = "98765",
+                                                         .after = "198"},
+                                         TypedLengthCase{.name = "PastedAtTheStart",
+                                                         .fromCode = "1",
+                                                         .cursor = 0,
+                                                         .typed = "",
+                                                         .pasted = "98765",
+                                                         .after = "981"},
+                                         TypedLengthCase{.name = "PastedOverTheSelection",
+                                                         .fromCode = "100",
+                                                         .cursor = -1,
+                                                         .typed = "",
+                                                         .pasted = "98765",
+                                                         .after = "987"},
+                                         TypedLengthCase{.name = "TypedOverTheSelection",
+                                                         .fromCode = "100",
+                                                         .cursor = -1,
+                                                         .typed = "7",
+                                                         .pasted = "",
+                                                         .after = "7"},
+                                         TypedLengthCase{.name = "LongerFromCodeTakesNoMore",
+                                                         .fromCode = "12345",
+                                                         .cursor = 5,
+                                                         .typed = "6",
+                                                         .pasted = "",
+                                                         .after = "12345"},
+                                         TypedLengthCase{.name = "LongerFromCodeMayShrink",
+                                                         .fromCode = "12345",
+                                                         .cursor = 5,
+                                                         .typed = "\b",
+                                                         .pasted = "",
+                                                         .after = "1234"}),
+                         rowName);
 
 // ----------------------------------------------------------------- ListBox
 
@@ -450,11 +522,15 @@ TEST_P(ListBoxRemovalTest, NothingIsSelectedAfterARemoval) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Removals, ListBoxRemovalTest,
-                         testing::Values(RemovalCase{1, 1, true, 2}, RemovalCase{2, 2, true, 2},
-                                         RemovalCase{0, 0, true, 2}, RemovalCase{2, 0, true, 2},
-                                         RemovalCase{-1, 1, true, 2}, RemovalCase{1, 3, false, 3},
-                                         RemovalCase{1, -1, false, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Removals, ListBoxRemovalTest,
+    testing::Values(RemovalCase{.selected = 1, .removed = 1, .accepted = true, .countAfter = 2},
+                    RemovalCase{.selected = 2, .removed = 2, .accepted = true, .countAfter = 2},
+                    RemovalCase{.selected = 0, .removed = 0, .accepted = true, .countAfter = 2},
+                    RemovalCase{.selected = 2, .removed = 0, .accepted = true, .countAfter = 2},
+                    RemovalCase{.selected = -1, .removed = 1, .accepted = true, .countAfter = 2},
+                    RemovalCase{.selected = 1, .removed = 3, .accepted = false, .countAfter = 3},
+                    RemovalCase{.selected = 1, .removed = -1, .accepted = false, .countAfter = 3}));
 
 TEST(ListBoxTest, ListIndexIsTheSelectionNotTheCurrentRow) {
   ListBox list;
@@ -477,50 +553,81 @@ TEST(ListBoxTest, ListIndexIsTheSelectionNotTheCurrentRow) {
 
 // ------------------------------------------------------------------ Slider
 
-TEST(SliderTest, RefusesValuesOutsideTheRangeAndKeepsItsValue) {
-  struct Case {
-    int value;
-    bool accepted;
-  };
-  const Case cases[] = {{101, false}, {-1, false}, {0, true}, {100, true}, {57, true}};
-  for (const Case& c : cases) {
-    Slider slider;
-    ASSERT_TRUE(slider.setValue(40));
-    EXPECT_EQ(slider.setValue(c.value), c.accepted) << c.value;
-    EXPECT_EQ(slider.Value(), c.accepted ? c.value : 40) << c.value;
-  }
+struct SliderValueCase {
+  const char* name;
+  int value;
+  bool accepted;
+};
+void PrintTo(const SliderValueCase& c, std::ostream* os) { *os << c.name; }
+
+class SliderValueTest : public testing::TestWithParam<SliderValueCase> {};
+
+TEST_P(SliderValueTest, RefusesValuesOutsideTheRangeAndKeepsItsValue) {
+  const SliderValueCase& c = GetParam();
+  Slider slider;
+  ASSERT_TRUE(slider.setValue(40));
+  EXPECT_EQ(slider.setValue(c.value), c.accepted) << c.value;
+  EXPECT_EQ(slider.Value(), c.accepted ? c.value : 40) << c.value;
 }
 
-TEST(SliderTest, KeysMoveByLineAndPageStep) {
-  struct Case {
-    Qt::Key key;
-    int after;
-  };
-  const Case cases[] = {{Qt::Key_Right, 41}, {Qt::Key_PageUp, 45}, {Qt::Key_PageDown, 35}};
-  for (const Case& c : cases) {
-    Slider slider;
-    ASSERT_TRUE(slider.setValue(40));
-    QTest::keyClick(&slider, c.key);
-    EXPECT_EQ(slider.Value(), c.after) << c.key;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    SliderTest, SliderValueTest,
+    testing::Values(SliderValueCase{.name = "AboveTheTop", .value = 101, .accepted = false},
+                    SliderValueCase{.name = "BelowTheBottom", .value = -1, .accepted = false},
+                    SliderValueCase{.name = "Bottom", .value = 0, .accepted = true},
+                    SliderValueCase{.name = "Top", .value = 100, .accepted = true},
+                    SliderValueCase{.name = "Inside", .value = 57, .accepted = true}),
+    rowName);
+
+struct SliderKeyCase {
+  const char* name;
+  Qt::Key key;
+  int after;  // from 40
+};
+void PrintTo(const SliderKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SliderKeyTest : public testing::TestWithParam<SliderKeyCase> {};
+
+TEST_P(SliderKeyTest, KeysMoveByLineAndPageStep) {
+  const SliderKeyCase& c = GetParam();
+  Slider slider;
+  ASSERT_TRUE(slider.setValue(40));
+  QTest::keyClick(&slider, c.key);
+  EXPECT_EQ(slider.Value(), c.after) << c.key;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SliderTest, SliderKeyTest,
+    testing::Values(SliderKeyCase{.name = "Right", .key = Qt::Key_Right, .after = 41},
+                    SliderKeyCase{.name = "PageUp", .key = Qt::Key_PageUp, .after = 45},
+                    SliderKeyCase{.name = "PageDown", .key = Qt::Key_PageDown, .after = 35}),
+    rowName);
 
 // -------------------------------------------------------- Shape and colours
 
-TEST(ColourTest, RedIsInTheLowByte) {
-  struct Case {
-    quint32 bgr;
-    QColor color;
-  };
-  const Case cases[] = {{0x000000FF, QColor(255, 0, 0)},
-                        {0x0000FF00, QColor(0, 255, 0)},
-                        {0x00FF0000, QColor(0, 0, 255)},
-                        {0x00336699, QColor(0x99, 0x66, 0x33)}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(colorFromBgr(c.bgr), c.color) << std::hex << c.bgr;
-    EXPECT_EQ(bgrFromColor(c.color), c.bgr) << std::hex << c.bgr;
-  }
+struct ColourCase {
+  const char* name;
+  quint32 bgr;  // as settings.game stores it
+  QColor color;
+};
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
+class ColourTest : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourTest, RedIsInTheLowByte) {
+  const ColourCase& c = GetParam();
+  EXPECT_EQ(colorFromBgr(c.bgr), c.color) << std::hex << c.bgr;
+  EXPECT_EQ(bgrFromColor(c.color), c.bgr) << std::hex << c.bgr;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColourTest,
+    testing::Values(ColourCase{.name = "Red", .bgr = 0x000000FF, .color = QColor(255, 0, 0)},
+                    ColourCase{.name = "Green", .bgr = 0x0000FF00, .color = QColor(0, 255, 0)},
+                    ColourCase{.name = "Blue", .bgr = 0x00FF0000, .color = QColor(0, 0, 255)},
+                    ColourCase{
+                        .name = "Mixed", .bgr = 0x00336699, .color = QColor(0x99, 0x66, 0x33)}),
+    rowName);
 
 TEST(ShapeTest, PaintsItsBackColorInsideAnOutline) {
   Shape shape;
@@ -615,13 +722,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"SeparatorsInsideDescription", "a;;b\nc|*.x", "a;b c (*.x)"},
         FilterCase{"PatternsQtCannotRead", "x|*.(a);*.b;*.bä", "x (*.b)"},
         FilterCase{"NoPatternQtCanRead", "x|(a)", "x (*)"}),
-    [](const testing::TestParamInfo<FilterCase>& tested) { return tested.param.name; });
+    rowName);
 
 TEST(ConvertFilterTest, NeverCrashesOnGarbageAndGivesEntriesQtCanRead) {
-  // The pattern the file dialog reads an entry with (QPlatformFileDialogHelper::filterRegExp).
-  const QRegularExpression qtFilterEntry(
-      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
-  ASSERT_TRUE(qtFilterEntry.isValid());
+  ASSERT_TRUE(qtFilterEntry().isValid());
   const QString alphabet = QStringLiteral("|;*.() a\n\r;;\0ä");
   // Every string of up to four characters from the alphabet.
   std::vector<QString> inputs{QString()};
@@ -638,49 +742,61 @@ TEST(ConvertFilterTest, NeverCrashesOnGarbageAndGivesEntriesQtCanRead) {
     if (qt.isEmpty()) continue;
     // Each entry Qt splits off must end in a pattern group Qt can read.
     for (const QString& entry : qt.split(QStringLiteral(";;"))) {
-      const QRegularExpressionMatch m = qtFilterEntry.match(entry);
+      const QRegularExpressionMatch m = qtFilterEntry().match(entry);
       EXPECT_TRUE(m.hasMatch() && !m.captured(2).trimmed().isEmpty()) << input.toStdString();
     }
   }
 }
 
-TEST(CommonDialogTest, ShowColorTakesAChoiceAndKeepsColorOnCancel) {
-  const std::optional<quint32> answers[] = {0x00123456u, std::nullopt};
-  for (const auto& answer : answers) {
-    ScriptedDialogs dialogs;
-    QWidget owner;
-    CommonDialog cd(dialogs, &owner);
-    cd.DialogTitle = "Farbe";
-    cd.Color = 0x00ABCDEF;
-    dialogs.colors.push_back(answer);
-    EXPECT_EQ(cd.ShowColor(), answer.has_value());
-    EXPECT_EQ(cd.Color, answer.value_or(0x00ABCDEF));
-    ASSERT_EQ(dialogs.calls.size(), 1);
-    EXPECT_EQ(dialogs.calls[0].parent, &owner);
-    EXPECT_EQ(dialogs.calls[0].title, "Farbe");
-    EXPECT_EQ(dialogs.calls[0].initialColor, 0x00ABCDEFu);
-  }
+// A dialog answered with a choice, or cancelled.
+struct AnswerCase {
+  const char* name;
+  bool chosen;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class CommonDialogTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(CommonDialogTest, ShowColorTakesAChoiceAndKeepsColorOnCancel) {
+  const std::optional<quint32> answer =
+      GetParam().chosen ? std::optional<quint32>(0x00123456u) : std::nullopt;
+  ScriptedDialogs dialogs;
+  QWidget owner;
+  CommonDialog cd(dialogs, &owner);
+  cd.DialogTitle = "Farbe";
+  cd.Color = 0x00ABCDEF;
+  dialogs.colors.push_back(answer);
+  EXPECT_EQ(cd.ShowColor(), answer.has_value());
+  EXPECT_EQ(cd.Color, answer.value_or(0x00ABCDEF));
+  ASSERT_EQ(dialogs.calls.size(), 1);
+  EXPECT_EQ(dialogs.calls[0].parent, &owner);
+  EXPECT_EQ(dialogs.calls[0].title, "Farbe");
+  EXPECT_EQ(dialogs.calls[0].initialColor, 0x00ABCDEFu);
 }
 
-TEST(CommonDialogTest, ShowOpenConvertsTheFilterAndKeepsFileNameOnCancel) {
-  const std::optional<QString> answers[] = {QString("/tmp/x.mp3"), std::nullopt};
-  for (const auto& answer : answers) {
-    ScriptedDialogs dialogs;
-    QWidget owner;
-    CommonDialog cd(dialogs, &owner);
-    cd.DialogTitle = "Musik";
-    cd.Filter = "Musik|*.mp3|Alle Dateien|*.*";
-    cd.FileName = "/old.wav";
-    dialogs.openFiles.push_back(answer);
-    EXPECT_EQ(cd.ShowOpen(), answer.has_value());
-    EXPECT_EQ(cd.FileName, answer.value_or("/old.wav"));
-    ASSERT_EQ(dialogs.calls.size(), 1);
-    EXPECT_EQ(dialogs.calls[0].parent, &owner);
-    EXPECT_EQ(dialogs.calls[0].title, "Musik");
-    EXPECT_EQ(dialogs.calls[0].text, "Musik (*.mp3);;Alle Dateien (*)");
-    EXPECT_EQ(cd.Filter, "Musik|*.mp3|Alle Dateien|*.*") << "Filter stays in its own syntax";
-  }
+TEST_P(CommonDialogTest, ShowOpenConvertsTheFilterAndKeepsFileNameOnCancel) {
+  const std::optional<QString> answer =
+      GetParam().chosen ? std::optional<QString>("/tmp/x.mp3") : std::nullopt;
+  ScriptedDialogs dialogs;
+  QWidget owner;
+  CommonDialog cd(dialogs, &owner);
+  cd.DialogTitle = "Musik";
+  cd.Filter = "Musik|*.mp3|Alle Dateien|*.*";
+  cd.FileName = "/old.wav";
+  dialogs.openFiles.push_back(answer);
+  EXPECT_EQ(cd.ShowOpen(), answer.has_value());
+  EXPECT_EQ(cd.FileName, answer.value_or("/old.wav"));
+  ASSERT_EQ(dialogs.calls.size(), 1);
+  EXPECT_EQ(dialogs.calls[0].parent, &owner);
+  EXPECT_EQ(dialogs.calls[0].title, "Musik");
+  EXPECT_EQ(dialogs.calls[0].text, "Musik (*.mp3);;Alle Dateien (*)");
+  EXPECT_EQ(cd.Filter, "Musik|*.mp3|Alle Dateien|*.*") << "Filter stays in its own syntax";
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, CommonDialogTest,
+                         testing::Values(AnswerCase{.name = "Chosen", .chosen = true},
+                                         AnswerCase{.name = "Cancelled", .chosen = false}),
+                         rowName);
 
 // -------------------------------------------------------------- own pictures
 

@@ -15,14 +15,14 @@ using settings::lineIndex;
 namespace {
 
 struct CaseOfDaten {
-  const char* label;
+  const char* name;
   QStringList folders;  // beside the program, each with a settings.game of its own
   const char* found;    // the one whose settings are loaded and saved
 };
 
-void PrintTo(const CaseOfDaten& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const CaseOfDaten& c, std::ostream* os) { *os << c.name; }
 
-class DatenCase : public WindowTest, public testing::WithParamInterface<CaseOfDaten> {};
+using DatenCase = WindowTestWith<CaseOfDaten>;
 
 TEST_P(DatenCase, IsFoundAndSavedInto) {
   const CaseOfDaten& c = GetParam();
@@ -72,8 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseOfDaten{"AllCapitals", {"DATEN"}, "DATEN"},
                     CaseOfDaten{"ExactSpellingFirst", {"DATEN", "Daten", "daten"}, "daten"},
                     CaseOfDaten{"OtherwiseTheFirstInNameOrder", {"dATEN", "Daten"}, "Daten"}),
-    [](const testing::TestParamInfo<CaseOfDaten>& tested) {
-      return std::string(tested.param.label);
-    });
+    rowName);
 
 }  // namespace

@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "dialog/controls/commondialog.h"
+#include "qtfilterentry.h"
+#include "rowname.h"
 
 namespace {
-
-// QPlatformFileDialogHelper::filterRegExp: a description, then the patterns.
-const QRegularExpression& qtEntry() {
-  static const QRegularExpression pattern(
-      QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
-  return pattern;
-}
 
 struct SurrogateCase {
   const char* name;
@@ -34,7 +27,7 @@ class FilterSurrogateTest : public testing::TestWithParam<SurrogateCase> {};
 
 TEST_P(FilterSurrogateTest, EntryStaysReadableByTheFileDialog) {
   const QString qt = convertFilter(GetParam().filter + QStringLiteral("|*.mp3"));
-  const QRegularExpressionMatch m = qtEntry().match(qt);
+  const QRegularExpressionMatch m = qtFilterEntry().match(qt);
   ASSERT_TRUE(m.hasMatch()) << qt.toStdString();
   EXPECT_EQ(m.captured(1), GetParam().description + QLatin1Char(' '));
   EXPECT_EQ(m.captured(2), QStringLiteral("*.mp3"));
@@ -50,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SurrogateCase{"WholePairKept", music + high + low, music + high + low},
                     SurrogateCase{"HalfBeforeAWholePair", music + high + high + low,
                                   music + replacement + high + low}),
-    [](const testing::TestParamInfo<SurrogateCase>& tested) { return tested.param.name; });
+    rowName);
 
 }  // namespace

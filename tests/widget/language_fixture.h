@@ -1,8 +1,8 @@
 #pragma once
 
-// What the language tests share: a window on a program folder of its own,
-// the record they load, and every text of the window that a line of the
-// language file gives.
+// What the language tests share besides the window fixture: the record they
+// load, the player's choice of a language, and every text of the window that
+// a line of the language file gives.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,13 +11,15 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "windowfixture.h"
 
-inline const QString kNotFound = QStringLiteral("Die Sprachdatei wurde nicht gefunden.");
-inline const QString kError = QStringLiteral("Fehler");
+// Other names of the shared facts (programfacts.h), as some tests spell them.
+inline const QString& kNotFound = kLanguageNotFound;
+inline const QString& kError = kErrorTitle;
 
 // The player's choice of an entry: the list shows it, then it is activated,
 // as the drop-down does.
@@ -53,34 +55,13 @@ QStringList record(const QString& language);
 // The positions that record() stores, as the lists show them.
 void expectHeldPositionsOfRecord(const Form1& f);
 
+// A case of a table whose cases differ in the language file that record() names.
+struct NamedLanguageCase {
+  const char* name;
+  const char* named;  // line 17 of settings.game
+};
+inline void PrintTo(const NamedLanguageCase& c, std::ostream* os) { *os << c.name; }
+
 // A file that the listing finds and whose read fails, also for root: reading
 // a process's memory at address 0 gives an input/output error.
 bool makeUnreadable(const ProgramFolder& folder, const QString& name);
-
-class LanguageTest : public WindowTest {
- protected:
-  // A window that counts its loads and saves from here on.
-  Form1& openCounting() {
-    Form1& f = open(countingOptions(calls));
-    calls = {};
-    return f;
-  }
-
-  // A language file whose line 1 is name and line k (2 to n) "<tag> k".
-  void writeLanguage(const QString& file, const QString& name, const QString& tag, int n) {
-    QStringList lines{name};
-    for (int k = 2; k <= n; ++k) lines.append(tagged(tag, k));
-    folder.write(file, lines);
-  }
-
-  void expectMessages(const QStringList& texts) {
-    const auto shown = dialogs.messages();
-    ASSERT_EQ(shown.size(), texts.size());
-    for (int i = 0; i < texts.size(); ++i) {
-      EXPECT_EQ(shown[i].title, kError);
-      EXPECT_EQ(shown[i].text, texts[i]);
-    }
-  }
-
-  CallCount calls;
-};

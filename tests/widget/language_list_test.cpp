@@ -12,7 +12,7 @@ using settings::lineIndex;
 
 namespace {
 
-using LanguageListEntries = LanguageTest;
+using LanguageListEntries = WindowTest;
 
 TEST_F(LanguageListEntries, ListShowsEachFilesFirstLineWithTheLanguageInUseSelected) {
   writeSettings(record("german.lng"));
@@ -47,8 +47,8 @@ TEST_F(LanguageListEntries, EmptyAndUnreadableListedFilesGiveEmptyEntriesAtTheir
 }
 
 TEST_F(LanguageListEntries, TwoFilesWithTheSameFirstLineEachLeadToTheirOwnFile) {
-  writeLanguage("a.lng", "Gleich", "A", 140);
-  writeLanguage("b.lng", "Gleich", "B", 140);
+  folder.writeLanguage("a.lng", "Gleich", "A", 140);
+  folder.writeLanguage("b.lng", "Gleich", "B", 140);
   writeSettings(record("a.lng"));
   Form1& f = open();
   ASSERT_EQ(f.cbosprache->ListCount(), 4);
@@ -81,7 +81,7 @@ struct InUseCase {
 
 void PrintTo(const InUseCase& c, std::ostream* os) { *os << c.label; }
 
-class LanguageInUse : public LanguageTest, public ::testing::WithParamInterface<InUseCase> {};
+using LanguageInUse = WindowTestWith<InUseCase>;
 
 TEST_P(LanguageInUse, IsSelectedAsItsFileWasFoundAndSavedAgain) {
   const InUseCase& c = GetParam();
@@ -99,7 +99,7 @@ TEST_P(LanguageInUse, IsSelectedAsItsFileWasFoundAndSavedAgain) {
   if (c.line17)
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "the file is there";
   else
-    expectMessages({kNotFound});
+    expectMessages({kLanguageNotFound});
   const QString read = QString::fromUtf8(c.read);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Tavorin ") + read);
   const int selected = f.cbosprache->ListIndex();
@@ -115,29 +115,43 @@ TEST_P(LanguageInUse, IsSelectedAsItsFileWasFoundAndSavedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     LanguageListEntries, LanguageInUse,
-    ::testing::Values(
-        InUseCase{"exact_name", {"german.lng"}, "german.lng", "german.lng", "german.lng"},
-        InUseCase{"stored_with_capitals", {"German.lng"}, "german.lng", "German.lng", "German.lng"},
-        InUseCase{"named_with_capitals", {"german.lng"}, "GERMAN.LNG", "german.lng", "german.lng"},
-        InUseCase{
-            "fall_back_stored_with_capitals", {"German.lng"}, nullptr, "German.lng", "German.lng"},
-        // Two spellings side by side (a folder that tells case apart): the
-        // exact one, or else the first of them in name order.
-        InUseCase{"exact_among_two_spellings",
-                  {"german.lng", "German.lng"},
-                  "german.lng",
-                  "german.lng",
-                  "german.lng"},
-        InUseCase{"capitals_among_two_spellings",
-                  {"german.lng", "German.lng"},
-                  "GERMAN.lng",
-                  "German.lng",
-                  "German.lng"},
-        InUseCase{"other_extension",
-                  {"german.lng", "german.txt"},
-                  "german.txt",
-                  "german.txt",
-                  "english.lng"}),
+    ::testing::Values(InUseCase{.label = "exact_name",
+                                .files = {"german.lng"},
+                                .line17 = "german.lng",
+                                .read = "german.lng",
+                                .saved = "german.lng"},
+                      InUseCase{.label = "stored_with_capitals",
+                                .files = {"German.lng"},
+                                .line17 = "german.lng",
+                                .read = "German.lng",
+                                .saved = "German.lng"},
+                      InUseCase{.label = "named_with_capitals",
+                                .files = {"german.lng"},
+                                .line17 = "GERMAN.LNG",
+                                .read = "german.lng",
+                                .saved = "german.lng"},
+                      InUseCase{.label = "fall_back_stored_with_capitals",
+                                .files = {"German.lng"},
+                                .line17 = nullptr,
+                                .read = "German.lng",
+                                .saved = "German.lng"},
+                      // Two spellings side by side (a folder that tells case apart): the
+                      // exact one, or else the first of them in name order.
+                      InUseCase{.label = "exact_among_two_spellings",
+                                .files = {"german.lng", "German.lng"},
+                                .line17 = "german.lng",
+                                .read = "german.lng",
+                                .saved = "german.lng"},
+                      InUseCase{.label = "capitals_among_two_spellings",
+                                .files = {"german.lng", "German.lng"},
+                                .line17 = "GERMAN.lng",
+                                .read = "German.lng",
+                                .saved = "German.lng"},
+                      InUseCase{.label = "other_extension",
+                                .files = {"german.lng", "german.txt"},
+                                .line17 = "german.txt",
+                                .read = "german.txt",
+                                .saved = "english.lng"}),
     [](const testing::TestParamInfo<InUseCase>& tested) {
       return std::string(tested.param.label);
     });
@@ -169,7 +183,7 @@ TEST_F(LanguageListEntries, SaveTakesTheNameAtTheSelectedPositionOfANewListing) 
 
   // The empty name counts as a missing language file at the next start.
   open();
-  EXPECT_EQ(dialogs.messages().value(0).text, kNotFound);
+  EXPECT_EQ(dialogs.messages().value(0).text, kLanguageNotFound);
 }
 
 }  // namespace

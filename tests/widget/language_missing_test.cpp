@@ -15,7 +15,7 @@ using settings::lineIndex;
 
 namespace {
 
-using MissingLanguage = LanguageTest;
+using MissingLanguage = WindowTest;
 
 // Reports whether anything opened or read a file since the watch began.
 class OpenWatch {
@@ -40,24 +40,12 @@ class OpenWatch {
 };
 
 TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenShowsGerman) {
-  // Records whether the window was on screen when a message came.
-  class Watching : public ScriptedDialogs {
-   public:
-    void critical(QWidget* parent, const QString& title, const QString& text) override {
-      windowShown.append(parent && parent->isVisible());
-      ScriptedDialogs::critical(parent, title, text);
-    }
-    QList<bool> windowShown;
-  } watching;
-  ASSERT_FALSE(folder.exists("settings.game"));
+  ASSERT_FALSE(folder.exists(kSettingsFile));
 
-  const auto window = openWindow(folder, watching);
-  const Form1& f = *window;
+  const Form1& f = open();
 
-  ASSERT_EQ(watching.messages().size(), 1);
-  EXPECT_EQ(watching.messages()[0].title, kError);
-  EXPECT_EQ(watching.messages()[0].text, kNotFound);
-  EXPECT_EQ(watching.windowShown, QList<bool>({false}));
+  expectMessages({kLanguageNotFound});
+  EXPECT_FALSE(dialogs.messages().value(0).parentShown) << "the window was on screen already";
   EXPECT_EQ(f.sprachdatei, "german.lng");
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
   EXPECT_EQ(f.cmdexit->text(), "Abbrechen");
@@ -67,19 +55,22 @@ TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenSh
   EXPECT_FALSE(folder.exists("musik.txt"));
 }
 
-TEST_F(MissingLanguage, Line17NamingAFileNotInDatenFallsBackToGerman) {
-  for (const QString& named : {QStringLiteral("fehlt.lng"), QString()}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    Form1& f = open();
-    expectMessages({kNotFound});
-    EXPECT_EQ(f.sprachdatei, "german.lng");
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
-    expectHeldPositionsOfRecord(f);
-  }
+using Line17NamingAFileNotInDaten = WindowTestWith<NamedLanguageCase>;
+
+TEST_P(Line17NamingAFileNotInDaten, FallsBackToGerman) {
+  writeSettings(record(QString::fromUtf8(GetParam().named)));
+  Form1& f = open();
+  expectMessages({kLanguageNotFound});
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+  expectHeldPositionsOfRecord(f);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingLanguage, Line17NamingAFileNotInDaten,
+                         testing::Values(NamedLanguageCase{.name = "Missing", .named = "fehlt.lng"},
+                                         NamedLanguageCase{.name = "Empty", .named = ""}),
+                         rowName);
 
 TEST_F(MissingLanguage, Line17NamingAFileThatIsThereShowsNoMessage) {
   writeSettings(record("english.lng"));
@@ -90,42 +81,59 @@ TEST_F(MissingLanguage, Line17NamingAFileThatIsThereShowsNoMessage) {
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
 
-TEST_F(MissingLanguage, PathInLine17FallsBackAndOpensNothingOutsideDaten) {
-  // A whole language file beside daten, and a way into it for every spelling.
-  QStringList outside;
-  for (int k = 1; k <= 140; ++k) outside.append(tagged("DRAUSSEN", k));
-  const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
-  {
-    QFile file(outsidePath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(fileBytes(outside));
-  }
+// A path in line 17, to a whole language file beside daten or below it, or
+// into daten by a way round.
+struct PathCase {
+  const char* name;
+  const char* named;    // "{outside}": the file beside daten by its whole path
+  bool native = false;  // the path with the system's separators
+};
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+const PathCase kPaths[] = {
+    {.name = "Parent", .named = "../draussen.lng"},
+    {.name = "ParentWithBackslash", .named = "..\\draussen.lng"},
+    {.name = "Whole", .named = "{outside}"},
+    {.name = "WholeNative", .named = "{outside}", .native = true},
+    {.name = "Below", .named = "unter/tief.lng"},
+    {.name = "BackIntoDaten", .named = "../daten/english.lng"},
+    {.name = "ThisFolder", .named = "./english.lng"},
+    {.name = "ParentAlone", .named = ".."},
+    {.name = "ThisFolderAlone", .named = "."},
+};
+
+using PathInLine17 = WindowTestWith<PathCase>;
+
+TEST_P(PathInLine17, FallsBackAndOpensNothingOutsideDaten) {
+  const PathCase& c = GetParam();
+  // A whole language file below daten, and the same beside it.
+  QStringList whole;
+  for (int k = 1; k <= 140; ++k) whole.append(tagged("DRAUSSEN", k));
   ASSERT_TRUE(QDir(folder.daten()).mkdir("unter"));
-  folder.write("unter/tief.lng", outside);
+  folder.write("unter/tief.lng", whole);
+  const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
+  ASSERT_TRUE(QFile::copy(folder.datenFile("unter/tief.lng"), outsidePath));
 
-  for (const QString& named :
-       {QStringLiteral("../draussen.lng"), QStringLiteral("..\\draussen.lng"), outsidePath,
-        QDir::toNativeSeparators(outsidePath), QStringLiteral("unter/tief.lng"),
-        QStringLiteral("../daten/english.lng"), QStringLiteral("./english.lng"),
-        QStringLiteral(".."), QStringLiteral(".")}) {
-    SCOPED_TRACE(named.toStdString());
-    dialogs.calls.clear();
-    writeSettings(record(named));
-    OpenWatch watchOutside(outsidePath);
-    OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
-    ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
+  QString named = QString::fromUtf8(c.named);
+  named.replace(QStringLiteral("{outside}"), outsidePath);
+  if (c.native) named = QDir::toNativeSeparators(named);
+  writeSettings(record(named));
+  OpenWatch watchOutside(outsidePath);
+  OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
+  ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
 
-    Form1& f = open();
+  Form1& f = open();
 
-    EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
-    EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
-    expectMessages({kNotFound});
-    EXPECT_EQ(f.sprachdatei, "german.lng");
-    EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-    EXPECT_EQ(f.cbosprache->ListIndex(), 1);
-    EXPECT_EQ(f.cbosprache->ListCount(), 2) << "only the files of daten are listed";
-  }
+  EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
+  EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
+  expectMessages({kLanguageNotFound});
+  EXPECT_EQ(f.sprachdatei, "german.lng");
+  EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
+  EXPECT_EQ(f.cbosprache->ListIndex(), 1);
+  EXPECT_EQ(f.cbosprache->ListCount(), 2) << "only the files of daten are listed";
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingLanguage, PathInLine17, testing::ValuesIn(kPaths), rowName);
 
 TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) {
   folder.remove("german.lng");
@@ -135,8 +143,8 @@ TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) 
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0].text, kNotFound);
-  EXPECT_EQ(shown[1].title, kError);
+  EXPECT_EQ(shown[0].text, kLanguageNotFound);
+  EXPECT_EQ(shown[1].title, kErrorTitle);
   EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")))
       << shown[1].text.toStdString();
   EXPECT_EQ(f.sprachdatei, "german.lng");
@@ -220,7 +228,7 @@ TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0].text, kNotFound);
+  EXPECT_EQ(shown[0].text, kLanguageNotFound);
   EXPECT_TRUE(shown[1].text.contains(nativePath(folder, "german.lng")));
   EXPECT_EQ(f.cbosprache->ListCount(), 0);
   EXPECT_EQ(f.cbosprache->ListIndex(), -1);
@@ -245,7 +253,7 @@ struct CutCase {
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
 
-class CutLanguageFile : public LanguageTest, public ::testing::WithParamInterface<CutCase> {};
+using CutLanguageFile = WindowTestWith<CutCase>;
 
 TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
   const CutCase& c = GetParam();
@@ -269,7 +277,7 @@ TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
   const auto shown = dialogs.messages();
   if (read < 137) {
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].title, kError);
+    EXPECT_EQ(shown[0].title, kErrorTitle);
     EXPECT_EQ(shown[0].text, incomplete.arg(nativePath(folder, "kurz.lng")).arg(read));
   } else {
     EXPECT_TRUE(shown.isEmpty()) << shown[0].text.toStdString();
@@ -287,14 +295,17 @@ TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
   EXPECT_EQ(joined(savedSettings()), joined(stored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CutLanguageFile,
-                         ::testing::Values(CutCase{"lines_1", 1, 0}, CutCase{"lines_2", 2, 0},
-                                           CutCase{"lines_20", 20, 0}, CutCase{"lines_100", 100, 0},
-                                           CutCase{"lines_136", 136, 0},
-                                           CutCase{"line_2_too_long", 150, 2},
-                                           CutCase{"line_50_too_long", 150, 50},
-                                           CutCase{"line_138_too_long", 150, 138},
-                                           CutCase{"line_139_too_long", 150, 139}),
-                         [](const auto& tested) { return std::string(tested.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CutLanguageFile,
+    ::testing::Values(CutCase{.label = "lines_1", .lines = 1, .tooLong = 0},
+                      CutCase{.label = "lines_2", .lines = 2, .tooLong = 0},
+                      CutCase{.label = "lines_20", .lines = 20, .tooLong = 0},
+                      CutCase{.label = "lines_100", .lines = 100, .tooLong = 0},
+                      CutCase{.label = "lines_136", .lines = 136, .tooLong = 0},
+                      CutCase{.label = "line_2_too_long", .lines = 150, .tooLong = 2},
+                      CutCase{.label = "line_50_too_long", .lines = 150, .tooLong = 50},
+                      CutCase{.label = "line_138_too_long", .lines = 150, .tooLong = 138},
+                      CutCase{.label = "line_139_too_long", .lines = 150, .tooLong = 139}),
+    [](const auto& tested) { return std::string(tested.param.label); });
 
 }  // namespace

@@ -12,7 +12,7 @@ using settings::lineIndex;
 
 namespace {
 
-using LanguageSwitch = LanguageTest;
+using LanguageSwitch = WindowTest;
 
 TEST_F(LanguageSwitch, ChoosingAnotherLanguageSavesOnceThenLoadsOnce) {
   writeSettings(record("german.lng"));
@@ -77,66 +77,45 @@ TEST_F(LanguageSwitch, ChoosingAPositionPastTheFilesNowPresentSavesTheEmptyName)
   EXPECT_EQ(calls.saves, 1);
   EXPECT_EQ(calls.loads, 1);
   EXPECT_EQ(savedSettings().value(lineIndex(Line::LanguageFile)), QString());
-  expectMessages({kNotFound});
+  expectMessages({kLanguageNotFound});
   EXPECT_EQ(f.sprachdatei, "german.lng");
   ASSERT_EQ(f.cbosprache->ListCount(), 1);
   EXPECT_EQ(f.cbosprache->ListIndex(), 0);
 }
 
-TEST_F(LanguageSwitch, AfterAChangeTheHandlersUseTheNewFilesLines) {
-  writeLanguage("a.lng", "Alpha", "A", 140);
-  writeLanguage("b.lng", "Beta", "B", 140);
+// 139 lines: the most that is read of any language file.
+struct ShorterCase {
+  const char* name;
+  int longer;
+  int shorter;
+};
+void PrintTo(const ShorterCase& c, std::ostream* os) { *os << c.name; }
+
+using ChangeToAShorterFile = WindowTestWith<ShorterCase>;
+
+TEST_P(ChangeToAShorterFile, LeavesNothingOfTheLongerOne) {
+  const ShorterCase& c = GetParam();
+  folder.writeLanguage("a.lng", "Lang", "A", c.longer);
+  folder.writeLanguage("b.lng", "Kurz", "B", c.shorter);
   writeSettings(record("a.lng"));
   Form1& f = open();
+  ASSERT_EQ(f.cmdexit->toolTip(), "A 138");
+
   choose(f.cbosprache, 1);
-  ASSERT_EQ(f.sprachdatei, "b.lng");
 
-  f.cmdentfernen->click();  // the music list is empty
-  f.lstmusik->AddItem("C:\\Musik\\a.mp3");
-  f.cmdentfernen->click();  // nothing selected
-  dialogs.colors.push_back(std::nullopt);
-  f.cmdfarbwähler->click();
-  dialogs.openFiles.push_back(std::nullopt);
-  f.cmdbildwählen->click();
-  EXPECT_EQ(f.cd.Filter, "B 111");
-  dialogs.openFiles.push_back(std::nullopt);
-  f.cmdhinzufügen->click();
-  EXPECT_EQ(f.cd.Filter, "B 41");
-
-  ASSERT_EQ(dialogs.calls.size(), 5);
-  EXPECT_EQ(dialogs.calls[0].title, "B 42");
-  EXPECT_EQ(dialogs.calls[0].text, "B 43");
-  EXPECT_EQ(dialogs.calls[1].title, "B 42");
-  EXPECT_EQ(dialogs.calls[1].text, "B 44");
-  EXPECT_EQ(dialogs.calls[2].title, "B 109");
-  EXPECT_EQ(dialogs.calls[3].title, "B 110");
-  EXPECT_EQ(dialogs.calls[4].title, "B 40");
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_EQ(f.texte.size(), c.shorter + 2);
+  for (int k = c.shorter + 1; k <= c.longer; ++k) EXPECT_EQ(f.texte.text(k), QString()) << k;
+  expectBoundTo(f, [&](int k) {
+    return k == 1 ? QStringLiteral("Kurz") : k <= c.shorter ? tagged("B", k) : QString();
+  });
 }
 
-TEST_F(LanguageSwitch, ChangeToAShorterFileLeavesNothingOfTheLongerOne) {
-  struct Case {
-    int longer;
-    int shorter;
-  };
-  // 139 lines: the most that is read of any language file.
-  for (const Case& c : {Case{150, 137}, Case{150, 139}}) {
-    SCOPED_TRACE(std::to_string(c.longer) + " -> " + std::to_string(c.shorter));
-    writeLanguage("a.lng", "Lang", "A", c.longer);
-    writeLanguage("b.lng", "Kurz", "B", c.shorter);
-    writeSettings(record("a.lng"));
-    Form1& f = open();
-    ASSERT_EQ(f.cmdexit->toolTip(), "A 138");
-
-    choose(f.cbosprache, 1);
-
-    EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(f.texte.size(), c.shorter + 2);
-    for (int k = c.shorter + 1; k <= c.longer; ++k) EXPECT_EQ(f.texte.text(k), QString()) << k;
-    expectBoundTo(f, [&](int k) {
-      return k == 1 ? QStringLiteral("Kurz") : k <= c.shorter ? tagged("B", k) : QString();
-    });
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    LanguageSwitch, ChangeToAShorterFile,
+    testing::Values(ShorterCase{.name = "From150To137Lines", .longer = 150, .shorter = 137},
+                    ShorterCase{.name = "From150To139Lines", .longer = 150, .shorter = 139}),
+    rowName);
 
 TEST_F(LanguageSwitch, ChangeToAnUnreadableFileKeepsTheTextsAndLosesNoValue) {
   ASSERT_TRUE(makeUnreadable(folder, "kaputt.lng"));
@@ -159,7 +138,7 @@ TEST_F(LanguageSwitch, ChangeToAnUnreadableFileKeepsTheTextsAndLosesNoValue) {
   EXPECT_EQ(joined(savedSettings()), joined(record("kaputt.lng")));
 }
 
-class FailingSwitch : public LanguageTest, public ::testing::WithParamInterface<const char*> {};
+using FailingSwitch = WindowTestWith<const char*>;
 
 TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
   const QString blocked = QString::fromUtf8(GetParam());

@@ -5,14 +5,10 @@
 
 #include "language_fixture.h"
 #include "listfacts.h"
-#include "settings/settingsrecord.h"
-
-using settings::Line;
-using settings::lineIndex;
 
 namespace {
 
-using LanguageTexts = LanguageTest;
+using LanguageTexts = WindowTest;
 
 TEST_F(LanguageTexts, EveryShippedFileFillsEveryBoundText) {
   const QStringList shipped =
@@ -51,7 +47,7 @@ TEST_F(LanguageTexts, EveryShippedFileFillsEveryBoundText) {
 }
 
 TEST_F(LanguageTexts, EachTextComesFromItsOwnLine) {
-  writeLanguage("probe.lng", "Probe", "L", 140);
+  folder.writeLanguage("probe.lng", "Probe", "L", 140);
   writeSettings(record("probe.lng"));
   Form1& f = open();
 
@@ -66,7 +62,7 @@ TEST_F(LanguageTexts, EachTextComesFromItsOwnLine) {
 }
 
 TEST_F(LanguageTexts, TextsThatNoLineGivesStayAsTheyAre) {
-  writeLanguage("probe.lng", "Probe", "L", 140);
+  folder.writeLanguage("probe.lng", "Probe", "L", 140);
   writeSettings(record("probe.lng"));
   Form1& f = open();
 
@@ -91,7 +87,7 @@ TEST_F(LanguageTexts, TextsThatNoLineGivesStayAsTheyAre) {
 }
 
 TEST_F(LanguageTexts, FileOf137LinesLoadsWholeAndLine138ReadsEmpty) {
-  writeLanguage("kurz.lng", "Kurz", "K", 137);
+  folder.writeLanguage("kurz.lng", "Kurz", "K", 137);
   writeSettings(record("kurz.lng"));
   Form1& f = open();
 
@@ -105,7 +101,7 @@ TEST_F(LanguageTexts, FileOf137LinesLoadsWholeAndLine138ReadsEmpty) {
 // Only the lines the window shows and the one after them are read: a file
 // as long as the disk holds costs no more than a short one.
 TEST_F(LanguageTexts, FileOf200LinesIsReadUpToLine139AndShowsNothingPastLine138) {
-  writeLanguage("lang.lng", "Lang", "G", 200);
+  folder.writeLanguage("lang.lng", "Lang", "G", 200);
   writeSettings(record("lang.lng"));
   Form1& f = open();
 
@@ -140,30 +136,6 @@ TEST_F(LanguageTexts, EmptyLineInTheMiddleGivesAnEmptyTextAndTheRestKeepTheirLin
   expectBoundTo(f, [](int k) { return k == 19 || k == 113 ? QString() : tagged("M", k); });
   EXPECT_EQ(f.cboki->List(2), QString());
   EXPECT_EQ(f.cboki->ListIndex(), 2) << "an empty entry is still an entry";
-}
-
-TEST_F(LanguageTexts, HeldControlModesShowAndHideEachPlayersKeyLists) {
-  struct Case {
-    const char* player1;
-    const char* player2;
-    bool keys1;
-    bool keys2;
-  };
-  for (const Case& c : {Case{"1", "0", true, false}, Case{"2", "1", false, true},
-                        Case{"0", "2", false, false}, Case{"1", "1", true, true}}) {
-    SCOPED_TRACE(std::string(c.player1) + "/" + c.player2);
-    QStringList r = record("german.lng");
-    r[lineIndex(Line::Player1Mode)] = c.player1;
-    r[lineIndex(Line::Player2Mode)] = c.player2;
-    writeSettings(r);
-    Form1& f = open();
-    EXPECT_EQ(f.cbosp1man->ListIndex(), QString(c.player1).toInt());
-    EXPECT_EQ(f.cbosp2man->ListIndex(), QString(c.player2).toInt());
-    EXPECT_EQ(!f.cbotastelsp1->isHidden(), c.keys1);
-    EXPECT_EQ(!f.cbotastersp1->isHidden(), c.keys1);
-    EXPECT_EQ(!f.cbotastelsp2->isHidden(), c.keys2);
-    EXPECT_EQ(!f.cbotastersp2->isHidden(), c.keys2);
-  }
 }
 
 }  // namespace

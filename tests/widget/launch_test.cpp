@@ -22,75 +22,58 @@
 #include <QUrl>
 #include <memory>
 
-#include "dialog/form1.h"
 #include "dialog/messages.h"
-#include "programfolder.h"
-#include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
 #include "standingame.h"
-#include "window.h"
+#include "windowfixture.h"
 
 using settings::Line;
 using settings::lineIndex;
 
 namespace {
 
-// Blanks, a "$" and quotes: a shell splitting or expanding the path would miss it.
-const QString kFolderTemplate = QStringLiteral("Tavorin Spiel $HOME 'x' XXXXXX");
-
-// starten changes the current folder for good; the other tests need theirs back.
-class CurrentFolderGuard {
- public:
-  ~CurrentFolderGuard() { QDir::setCurrent(saved_); }
-
- private:
-  QString saved_ = QDir::currentPath();
-};
-
 QString inFolder(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
-QString gamePath(const ProgramFolder& folder) {
-  return inFolder(folder.path(), launch::kGameProgram);
-}
+QString gamePath(const ProgramFolder& folder) { return inFolder(folder.path(), kGameProgram); }
 
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A window on the folder, shown, with its volume moved away from anything saved
-// before; the load's own messages (no settings file yet) are forgotten.
-std::unique_ptr<Form1> openShownWindow(const ProgramFolder& folder, ScriptedDialogs& dialogs) {
-  auto form = openWindow(folder, dialogs);
-  form->show();
-  EXPECT_TRUE(form->Sllaut->setValue(37));
+// Shows the window with its volume moved away from anything saved before;
+// the load's own messages (no settings file yet) are forgotten.
+void showWithVolumeMoved(Form1& f, ScriptedDialogs& dialogs) {
+  f.show();
+  EXPECT_TRUE(f.Sllaut->setValue(37));
   dialogs.calls.clear();
-  return form;
 }
+
+// Blanks, a "$" and quotes in the program folder's name: a shell splitting or
+// expanding the path would miss it.
+const QString kFolderTemplate = QStringLiteral("Tavorin Spiel $HOME 'x' XXXXXX");
+
+class StartGameTest : public WindowTest {
+ protected:
+  StartGameTest() : WindowTest(kFolderTemplate) {}
+};
 
 // ------------------------------------------------------------- Spiel starten
 
-TEST(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWithoutWaiting) {
-  ProgramFolder folder(true, kFolderTemplate);
+TEST_F(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWithoutWaiting) {
   ASSERT_TRUE(folder.path().contains(QLatin1Char(' ')));
   // Held until the test releases it: a click that waited for the game would
   // come back only once the game gave up, however fast or slow the machine.
   StandInGame game(folder, StandInGame::Run::Held);
-  ASSERT_FALSE(folder.exists(QStringLiteral("settings.game")));
-  ASSERT_FALSE(folder.exists(QStringLiteral("musik.txt")));
-  ScriptedDialogs dialogs;
-  auto form = openShownWindow(folder, dialogs);
+  ASSERT_FALSE(folder.exists(kSettingsFile));
+  ASSERT_FALSE(folder.exists(kMusicFile));
+  Form1& f = open();
+  showWithVolumeMoved(f, dialogs);
 
-  CurrentFolderGuard guard;
   QTemporaryDir elsewhere;
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
 
-  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+  QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
   const bool gameDoneAtReturn = game.finished();
 
   EXPECT_TRUE(dialogs.messages().isEmpty());
-  EXPECT_TRUE(form->hasEnded());
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(f.hasEnded());
+  EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(gameDoneAtReturn) << "the click waited for the game";
 
   const std::optional<GameStart> start = game.start(10000);
@@ -100,12 +83,12 @@ TEST(StartGameTest, SavesThenStartsTheGameInItsFolderWithoutArgumentsAndEndsWith
   EXPECT_EQ(start->arguments, QStringList()) << "the game's arguments";
 
   // What the game found at its start is what the click saved.
-  const QByteArray settings = folder.bytes(QStringLiteral("settings.game"));
+  const QByteArray settings = folder.bytes(kSettingsFile);
   ASSERT_FALSE(settings.isEmpty());
   EXPECT_EQ(start->settings, settings);
-  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(lineIndex(Line::Volume)), "37");
-  ASSERT_TRUE(folder.exists(QStringLiteral("musik.txt")));
-  EXPECT_EQ(start->music, folder.bytes(QStringLiteral("musik.txt")));
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::Volume)), "37");
+  ASSERT_TRUE(folder.exists(kMusicFile));
+  EXPECT_EQ(start->music, folder.bytes(kMusicFile));
 
   // Let it finish before its folder goes.
   game.release();
@@ -121,20 +104,21 @@ struct Unstartable {
 };
 void PrintTo(const Unstartable& c, std::ostream* os) { *os << c.name; }
 
-class UnstartableGameTest : public testing::TestWithParam<Unstartable> {};
+class UnstartableGameTest : public WindowTestWith<Unstartable> {
+ protected:
+  UnstartableGameTest() : WindowTestWith(kFolderTemplate) {}
+};
 
 TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
-  ProgramFolder folder(true, kFolderTemplate);
   GetParam().prepare(folder);
-  ScriptedDialogs dialogs;
-  auto form = openShownWindow(folder, dialogs);
-  CurrentFolderGuard guard;
+  Form1& f = open();
+  showWithVolumeMoved(f, dialogs);
 
-  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+  QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
 
   ASSERT_EQ(dialogs.messages().size(), 1);
   const ScriptedDialogs::Call message = dialogs.messages().first();
-  EXPECT_EQ(message.title, "Fehler");
+  EXPECT_EQ(message.title, kErrorTitle);
   const QStringList lines = message.text.split(QLatin1Char('\n'));
   ASSERT_GE(lines.size(), 2) << message.text.toStdString();
   EXPECT_TRUE(lines[0].contains(QDir::toNativeSeparators(gamePath(folder))))
@@ -142,10 +126,10 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
   EXPECT_FALSE(lines[1].trimmed().isEmpty()) << "no reason: " << message.text.toStdString();
   EXPECT_TRUE(lines[1].contains(QString::fromUtf8(GetParam().reason)))
       << message.text.toStdString();
-  EXPECT_FALSE(form->hasEnded());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(folder.lines(QStringLiteral("settings.game")).value(lineIndex(Line::Volume)), "37");
-  EXPECT_TRUE(folder.exists(QStringLiteral("musik.txt")));
+  EXPECT_FALSE(f.hasEnded());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(savedSettings().value(lineIndex(Line::Volume)), "37");
+  EXPECT_TRUE(folder.exists(kMusicFile));
   QTest::qWait(200);
   EXPECT_FALSE(StandInGame::startedIn(folder)) << "something ran";
 
@@ -156,42 +140,42 @@ TEST_P(UnstartableGameTest, ReportsItAndKeepsTheWindowOpenWithBothFilesSaved) {
   }
   StandInGame game(folder);
   dialogs.calls.clear();
-  QTest::mouseClick(form->cmdstarten, Qt::LeftButton);
+  QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
   EXPECT_TRUE(dialogs.messages().isEmpty());
-  EXPECT_TRUE(form->hasEnded());
+  EXPECT_TRUE(f.hasEnded());
   EXPECT_TRUE(game.finished(10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnstartableGameTest,
-    testing::Values(Unstartable{"Missing", [](const ProgramFolder&) {}, "nicht gefunden"},
-                    Unstartable{"AFolderOfThatName",
-                                [](const ProgramFolder& f) {
-                                  ASSERT_TRUE(QDir(f.path()).mkdir(launch::kGameProgram));
-                                },
-                                "kein ausführbares Programm"},
-                    Unstartable{"NotExecutable",
-                                [](const ProgramFolder& f) {
-                                  StandInGame(f).setPermissions(QFile::ReadOwner |
-                                                                QFile::WriteOwner);
-                                },
-                                "kein ausführbares Programm"},
-                    Unstartable{"NoProgramInside",
-                                [](const ProgramFolder& f) {
-                                  QFile game(gamePath(f));
-                                  ASSERT_TRUE(game.open(QIODevice::WriteOnly));
-                                  game.write("no program, no interpreter line\n");
-                                  game.close();
-                                  ASSERT_TRUE(
-                                      game.setPermissions(game.permissions() | QFile::ExeOwner));
-                                },
-                                ""}),
-    [](const testing::TestParamInfo<Unstartable>& tested) { return tested.param.name; });
+    testing::Values(
+        Unstartable{
+            .name = "Missing", .prepare = [](const ProgramFolder&) {}, .reason = "nicht gefunden"},
+        Unstartable{
+            .name = "AFolderOfThatName",
+            .prepare =
+                [](const ProgramFolder& f) { ASSERT_TRUE(QDir(f.path()).mkdir(kGameProgram)); },
+            .reason = "kein ausführbares Programm"},
+        Unstartable{.name = "NotExecutable",
+                    .prepare =
+                        [](const ProgramFolder& f) {
+                          StandInGame(f).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                        },
+                    .reason = "kein ausführbares Programm"},
+        Unstartable{.name = "NoProgramInside",
+                    .prepare =
+                        [](const ProgramFolder& f) {
+                          QFile game(gamePath(f));
+                          ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+                          game.write("no program, no interpreter line\n");
+                          game.close();
+                          ASSERT_TRUE(game.setPermissions(game.permissions() | QFile::ExeOwner));
+                        },
+                    .reason = ""}),
+    rowName);
 
-TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
-  ProgramFolder folder(true, kFolderTemplate);
+TEST_F(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
   StandInGame game(folder);
-  CurrentFolderGuard guard;
   const QFileInfo info(folder.path());
   ASSERT_TRUE(QDir::setCurrent(info.absolutePath()));
 
@@ -203,12 +187,11 @@ TEST(StartGameTest, ARelativeProgramFolderIsTakenFromWhereTheCallStarts) {
   EXPECT_TRUE(game.finished(10000));
 }
 
-TEST(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentFolder) {
-  CurrentFolderGuard guard;
+TEST_F(StartGameTest, AFolderThatCannotBeMadeCurrentIsReportedAndLeavesTheCurrentFolder) {
   const QString before = QDir::currentPath();
   QTemporaryDir gone;
-  const QString folder = inFolder(gone.path(), "not there");
-  const auto started = launch::startGame(folder);
+  const QString notThere = inFolder(gone.path(), "not there");
+  const auto started = launch::startGame(notThere);
   ASSERT_FALSE(started.ok());
   EXPECT_EQ(started.error().kind, launch::StartError::Kind::CannotEnterFolder);
   EXPECT_EQ(started.error().code, ENOENT);
@@ -246,7 +229,8 @@ QStringList folderState(const QString& root) {
     const QFileInfo info(it.next());
     state.append(QStringLiteral("%1 %2 %3")
                      .arg(info.filePath(), QString::number(info.lastModified().toMSecsSinceEpoch()),
-                          QString::fromLatin1(contents(info.filePath()).toHex())));
+                          QString::fromLatin1(
+                              readFileBytes(info.filePath()).value_or(QByteArray()).toHex())));
   }
   state.sort();
   return state;
@@ -292,23 +276,22 @@ struct Handover {
 };
 void PrintTo(const Handover& c, std::ostream* os) { *os << c.name; }
 
-class DownloadPageTest : public testing::TestWithParam<Handover> {};
+using DownloadPageTest = WindowTestWith<Handover>;
 
 // Each click hands the address over; nothing is written, nothing changes and
 // nothing is said, also when the page cannot be opened.
 TEST_P(DownloadPageTest, EachClickHandsOverTheAddressAndChangesNothing) {
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
-  auto form = openShownWindow(folder, dialogs);
-  ASSERT_TRUE(form->speichern());  // both files there to stay unchanged
-  form->lstmusik->AddItem(QStringLiteral("C:\\Musik\\Titel.mid"));
+  Form1& f = open();
+  showWithVolumeMoved(f, dialogs);
+  ASSERT_TRUE(f.speichern());  // both files there to stay unchanged
+  f.lstmusik->AddItem(QStringLiteral("C:\\Musik\\Titel.mid"));
   const QStringList filesBefore = folderState(folder.path());
-  const QStringList controlsBefore = controlState(*form);
+  const QStringList controlsBefore = controlState(f);
   AddressReceiver receiver;
   UrlHandlerGuard handler(&receiver, GetParam().slot);
 
-  QTest::mouseClick(form->cmdupdate, Qt::LeftButton);
-  QTest::mouseClick(form->cmdupdate, Qt::LeftButton);
+  QTest::mouseClick(f.cmdupdate, Qt::LeftButton);
+  QTest::mouseClick(f.cmdupdate, Qt::LeftButton);
 
   const QString expected =
       QStringLiteral("http://" TAVORIN_DOWNLOAD_HOST "/tavorin_download.html?version=211");
@@ -317,19 +300,18 @@ TEST_P(DownloadPageTest, EachClickHandsOverTheAddressAndChangesNothing) {
   else
     EXPECT_TRUE(receiver.addresses.isEmpty());
   EXPECT_TRUE(dialogs.calls.isEmpty());
-  EXPECT_FALSE(form->hasEnded());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(controlState(*form), controlsBefore);
+  EXPECT_FALSE(f.hasEnded());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(controlState(f), controlsBefore);
   EXPECT_EQ(folderState(folder.path()), filesBefore);
-  EXPECT_EQ(form->oeffnen(expected), GetParam().handedOver);
+  EXPECT_EQ(f.oeffnen(expected), GetParam().handedOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DownloadPageTest,
-                         testing::Values(Handover{"Opened", "open", true},
-                                         Handover{"CannotBeOpened", "noSuchSlot", false}),
-                         [](const testing::TestParamInfo<Handover>& tested) {
-                           return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadPageTest,
+    testing::Values(Handover{.name = "Opened", .slot = "open", .handedOver = true},
+                    Handover{.name = "CannotBeOpened", .slot = "noSuchSlot", .handedOver = false}),
+    rowName);
 
 }  // namespace
 

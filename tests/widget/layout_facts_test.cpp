@@ -30,10 +30,15 @@ struct Look {
   bool wraps = false;
 };
 
+// A place and size as QRect takes them: left, top, width, height.
+struct Twips {
+  int left, top, width, height;
+};
+
 struct Drawn {
   const char* name;
   In in;
-  int left, top, width, height;
+  Twips at;
   Size size = Size::Fixed;
   Look look = {};
 };
@@ -47,55 +52,108 @@ constexpr Look kPlayerLabel{.family = "MS Sans Serif",
 constexpr Look kCentredText{.align = Align::Centre};
 
 const Drawn kDrawn[] = {
-    {"heading", In::Window, 795, 120, 9585, 900, Size::KeepsLeft,
-     Look{.family = "Arial", .pointSize = 39, .align = Align::Centre}},
-    {"SSTab", In::Window, 240, 1440, 10575, 4815},
-    {"cmdupdate", In::Window, 840, 6600, 1935, 375},
-    {"cmdstarten", In::Window, 3360, 6480, 2415, 735},
-    {"cmdübernehmen", In::Window, 6000, 6480, 2415, 735},
-    {"cmdexit", In::Window, 8640, 6480, 2175, 735},
-    {"lblbegeschw", In::Page, 1680, 1080, 1215, 195, Size::KeepsRight, kRightLabel},
-    {"txtgeschw", In::Page, 3120, 1080, 615, 285, Size::Fixed, kCentredText},
-    {"lblbeki", In::Page, 2190, 1680, 705, 195, Size::KeepsRight, kRightLabel},
-    {"cboki", In::Page, 3120, 1680, 1095, 315},
-    {"lblbefehler", In::Page, 1095, 2400, 1800, 195, Size::KeepsRight, kRightLabel},
-    {"txtmaxp", In::Page, 3120, 2400, 615, 285, Size::Fixed, kCentredText},
-    {"lblbesprache", In::Page, 3840, 3480, 645, 195, Size::KeepsRight, kRightLabel},
-    {"cbosprache", In::Page, 4680, 3480, 1575, 315},
-    {"chkextras", In::Page, 6120, 1200, 3735, 495},
-    {"Check3", In::Page, 6120, 2040, 3855, 495},
-    {"lblbeauflösung", In::Page, 945, 1320, 750, 195, Size::KeepsRight, kRightLabel},
-    {"cboauflösung", In::Page, 1920, 1320, 2295, 315},
-    {"cbobild", In::Page, 1920, 1920, 2295, 315},
-    {"frahintergrund", In::Page, 4920, 960, 4815, 2895},
-    {"opthintergrund(0)", In::Frame, 360, 480, 3855, 375},
-    {"opthintergrund(1)", In::Frame, 360, 960, 3615, 255},
-    {"cmdfarbwähler", In::Frame, 960, 1440, 495, 375},
-    {"shpfarbe", In::Frame, 1680, 1320, 495, 495},
-    {"opthintergrund(2)", In::Frame, 360, 2040, 3855, 255},
-    {"cmdbildwählen", In::Frame, 960, 2400, 495, 375},
-    {"txtbildpfad", In::Frame, 1800, 2400, 2775, 375},
-    {"cbosp2man", In::Page, 1320, 720, 1815, 315},
-    {"cbotastelsp2", In::Page, 3840, 720, 1815, 315},
-    {"cbotastersp2", In::Page, 5880, 720, 1815, 315},
-    {"Image1", In::Page, 720, 1200, 2970, 2595},
-    {"lblbesp2", In::Page, 1680, 1440, 930, 300, Size::KeepsRight, kPlayerLabel},
-    {"chknetgame", In::Page, 4680, 1680, 4095, 255},
-    {"Label10", In::Page, 4680, 2160, 5400, 1395, Size::Fixed,
-     Look{.colour = qRgb(240, 15, 0), .wraps = true}},
-    {"lblbesp1", In::Page, 1680, 3240, 930, 300, Size::KeepsRight, kPlayerLabel},
-    {"cbosp1man", In::Page, 1320, 3960, 1815, 315},
-    {"cbotastelsp1", In::Page, 3840, 3960, 1815, 315},
-    {"cbotastersp1", In::Page, 5880, 3960, 1815, 315},
-    {"Check1", In::Page, 3000, 1200, 2895, 375},
-    {"lblbemusik02", In::Page, 6600, 1560, 1155, 195, Size::KeepsRight, kRightLabel},
-    {"Sllaut", In::Page, 7920, 1440, 1935, 375},
-    {"lblbemusik01", In::Page, 240, 1680, 1335, 195, Size::KeepsLeft, Look{.align = Align::Left}},
-    {"lstmusik", In::Page, 720, 2040, 9255, 1815},
-    {"cmdhinzufügen", In::Page, 720, 4080, 1575, 495},
-    {"cmdentfernen", In::Page, 2520, 4080, 1575, 495},
-    {"lblwarnung", In::Page, 4320, 4080, 5655, 555, Size::Fixed,
-     Look{.align = Align::Left, .wraps = true}},
+    {.name = "heading",
+     .in = In::Window,
+     .at = {795, 120, 9585, 900},
+     .size = Size::KeepsLeft,
+     .look = {.family = "Arial", .pointSize = 39, .align = Align::Centre}},
+    {.name = "SSTab", .in = In::Window, .at = {240, 1440, 10575, 4815}},
+    {.name = "cmdupdate", .in = In::Window, .at = {840, 6600, 1935, 375}},
+    {.name = "cmdstarten", .in = In::Window, .at = {3360, 6480, 2415, 735}},
+    {.name = "cmdübernehmen", .in = In::Window, .at = {6000, 6480, 2415, 735}},
+    {.name = "cmdexit", .in = In::Window, .at = {8640, 6480, 2175, 735}},
+    {.name = "lblbegeschw",
+     .in = In::Page,
+     .at = {1680, 1080, 1215, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "txtgeschw",
+     .in = In::Page,
+     .at = {3120, 1080, 615, 285},
+     .size = Size::Fixed,
+     .look = kCentredText},
+    {.name = "lblbeki",
+     .in = In::Page,
+     .at = {2190, 1680, 705, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "cboki", .in = In::Page, .at = {3120, 1680, 1095, 315}},
+    {.name = "lblbefehler",
+     .in = In::Page,
+     .at = {1095, 2400, 1800, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "txtmaxp",
+     .in = In::Page,
+     .at = {3120, 2400, 615, 285},
+     .size = Size::Fixed,
+     .look = kCentredText},
+    {.name = "lblbesprache",
+     .in = In::Page,
+     .at = {3840, 3480, 645, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "cbosprache", .in = In::Page, .at = {4680, 3480, 1575, 315}},
+    {.name = "chkextras", .in = In::Page, .at = {6120, 1200, 3735, 495}},
+    {.name = "Check3", .in = In::Page, .at = {6120, 2040, 3855, 495}},
+    {.name = "lblbeauflösung",
+     .in = In::Page,
+     .at = {945, 1320, 750, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "cboauflösung", .in = In::Page, .at = {1920, 1320, 2295, 315}},
+    {.name = "cbobild", .in = In::Page, .at = {1920, 1920, 2295, 315}},
+    {.name = "frahintergrund", .in = In::Page, .at = {4920, 960, 4815, 2895}},
+    {.name = "opthintergrund(0)", .in = In::Frame, .at = {360, 480, 3855, 375}},
+    {.name = "opthintergrund(1)", .in = In::Frame, .at = {360, 960, 3615, 255}},
+    {.name = "cmdfarbwähler", .in = In::Frame, .at = {960, 1440, 495, 375}},
+    {.name = "shpfarbe", .in = In::Frame, .at = {1680, 1320, 495, 495}},
+    {.name = "opthintergrund(2)", .in = In::Frame, .at = {360, 2040, 3855, 255}},
+    {.name = "cmdbildwählen", .in = In::Frame, .at = {960, 2400, 495, 375}},
+    {.name = "txtbildpfad", .in = In::Frame, .at = {1800, 2400, 2775, 375}},
+    {.name = "cbosp2man", .in = In::Page, .at = {1320, 720, 1815, 315}},
+    {.name = "cbotastelsp2", .in = In::Page, .at = {3840, 720, 1815, 315}},
+    {.name = "cbotastersp2", .in = In::Page, .at = {5880, 720, 1815, 315}},
+    {.name = "Image1", .in = In::Page, .at = {720, 1200, 2970, 2595}},
+    {.name = "lblbesp2",
+     .in = In::Page,
+     .at = {1680, 1440, 930, 300},
+     .size = Size::KeepsRight,
+     .look = kPlayerLabel},
+    {.name = "chknetgame", .in = In::Page, .at = {4680, 1680, 4095, 255}},
+    {.name = "Label10",
+     .in = In::Page,
+     .at = {4680, 2160, 5400, 1395},
+     .size = Size::Fixed,
+     .look = {.colour = qRgb(240, 15, 0), .wraps = true}},
+    {.name = "lblbesp1",
+     .in = In::Page,
+     .at = {1680, 3240, 930, 300},
+     .size = Size::KeepsRight,
+     .look = kPlayerLabel},
+    {.name = "cbosp1man", .in = In::Page, .at = {1320, 3960, 1815, 315}},
+    {.name = "cbotastelsp1", .in = In::Page, .at = {3840, 3960, 1815, 315}},
+    {.name = "cbotastersp1", .in = In::Page, .at = {5880, 3960, 1815, 315}},
+    {.name = "Check1", .in = In::Page, .at = {3000, 1200, 2895, 375}},
+    {.name = "lblbemusik02",
+     .in = In::Page,
+     .at = {6600, 1560, 1155, 195},
+     .size = Size::KeepsRight,
+     .look = kRightLabel},
+    {.name = "Sllaut", .in = In::Page, .at = {7920, 1440, 1935, 375}},
+    {.name = "lblbemusik01",
+     .in = In::Page,
+     .at = {240, 1680, 1335, 195},
+     .size = Size::KeepsLeft,
+     .look = {.align = Align::Left}},
+    {.name = "lstmusik", .in = In::Page, .at = {720, 2040, 9255, 1815}},
+    {.name = "cmdhinzufügen", .in = In::Page, .at = {720, 4080, 1575, 495}},
+    {.name = "cmdentfernen", .in = In::Page, .at = {2520, 4080, 1575, 495}},
+    {.name = "lblwarnung",
+     .in = In::Page,
+     .at = {4320, 4080, 5655, 555},
+     .size = Size::Fixed,
+     .look = {.align = Align::Left, .wraps = true}},
 };
 
 // Where each container's corner lies in the window, in twips.
@@ -129,7 +187,7 @@ Qt::Alignment horizontal(Align align) {
   return {};
 }
 
-class LayoutFacts : public WindowTest, public ::testing::WithParamInterface<Drawn> {};
+using LayoutFacts = WindowTestWith<Drawn>;
 
 TEST_P(LayoutFacts, ControlSitsWhereItWasDrawnInItsLook) {
   const Drawn& d = GetParam();
@@ -140,17 +198,17 @@ TEST_P(LayoutFacts, ControlSitsWhereItWasDrawnInItsLook) {
   ASSERT_TRUE(w) << "no control " << d.name;
   const QRect at(w->mapTo(&f, QPoint(0, 0)), w->size());
   const QPoint corner = containerCorner(d.in);
-  const int left = corner.x() + d.left, top = corner.y() + d.top;
+  const int left = corner.x() + d.at.left, top = corner.y() + d.at.top;
 
   EXPECT_NEAR(at.y(), px(top), 1) << "top";
   switch (d.size) {
     case Size::Fixed:
       EXPECT_NEAR(at.x(), px(left), 1) << "left";
-      EXPECT_NEAR(at.width(), px(d.width), 1) << "width";
-      EXPECT_NEAR(at.height(), px(d.height), 1) << "height";
+      EXPECT_NEAR(at.width(), px(d.at.width), 1) << "width";
+      EXPECT_NEAR(at.height(), px(d.at.height), 1) << "height";
       break;
     case Size::KeepsRight:
-      EXPECT_NEAR(at.x() + at.width(), px(left + d.width), 1) << "right edge";
+      EXPECT_NEAR(at.x() + at.width(), px(left + d.at.width), 1) << "right edge";
       break;
     case Size::KeepsLeft:
       EXPECT_NEAR(at.x(), px(left), 1) << "left";

@@ -39,10 +39,11 @@ QString shownBy(const QLabel* label) {
   return document.toPlainText();
 }
 
-// The tool tip on screen, if one is shown.
+// The tool tip on screen, if one is shown: Qt's label of that name.
 const QLabel* shownToolTip() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->inherits("QTipLabel") && w->isVisible()) return static_cast<const QLabel*>(w);
+    if (w->objectName() == QStringLiteral("qtooltip_label") && w->isVisible())
+      return qobject_cast<const QLabel*>(w);
   return nullptr;
 }
 
@@ -68,20 +69,19 @@ constexpr int kAddToolTipLine = 133;
 constexpr int kTitleFirstLine = 2;
 constexpr int kTitleSecondLine = 3;
 
-class LiteralText : public WindowTest, public testing::WithParamInterface<TextCase> {
- protected:
-  // A window on german.lng with one line replaced.
-  Form1& openWithLine(int line, const QString& text) {
-    QStringList lines = folder.lines("german.lng");
-    lines[line - 1] = text;
-    folder.write("german.lng", lines);
-    return openShown();
-  }
-};
+// german.lng with one line replaced.
+void replaceLine(const ProgramFolder& folder, int line, const QString& text) {
+  QStringList lines = folder.lines("german.lng");
+  lines[line - 1] = text;
+  folder.write("german.lng", lines);
+}
+
+using LiteralText = WindowTestWith<TextCase>;
 
 TEST_P(LiteralText, ToolTipShowsTheLineAsWritten) {
   const QString& text = GetParam().text;
-  Form1& f = openWithLine(kAddToolTipLine, text);
+  replaceLine(folder, kAddToolTipLine, text);
+  Form1& f = openShown();
   f.SSTab->setCurrentPage(3);
   QWidget* button = f.cmdhinzufügen;
   ASSERT_EQ(button->toolTip(), text);
@@ -96,7 +96,8 @@ TEST_P(LiteralText, ToolTipShowsTheLineAsWritten) {
 
 TEST_P(LiteralText, WindowTitleAndHeadingShowTheLinesAsWritten) {
   const QString& text = GetParam().text;
-  Form1& f = openWithLine(kTitleFirstLine, text + QStringLiteral(" [*]"));
+  replaceLine(folder, kTitleFirstLine, text + QStringLiteral(" [*]"));
+  Form1& f = openShown();
   const QString rest = QStringLiteral(" [*] ") + folder.lines("german.lng")[kTitleSecondLine - 1];
   EXPECT_EQ(shownBy(f.heading), GetParam().asLabel + rest);
   EXPECT_EQ(f.windowHandle()->title(), text + rest);
@@ -116,7 +117,6 @@ TEST_P(LiteralText, MessageBoxShowsTextAndTitleAsWritten) {
   EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LiteralText, testing::ValuesIn(kTexts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, LiteralText, testing::ValuesIn(kTexts), rowName);
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The window answers mouse and keyboard as on the game's home platform: a
 // tab click gives the tabbed control the focus, a check box or option takes
-// a click anywhere in its box, the tabs fill their row, and the window is a
-// normal one for the window manager.
+// a click anywhere in its box, the tabs fill their row, and Enter and Esc
+// still press their buttons while a list has the focus. The window's type
+// and title-bar buttons: window_layout_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -18,15 +18,6 @@
 #include "windowfixture.h"
 
 namespace {
-
-// starten makes the program folder current; the other tests need theirs back.
-class CurrentFolderGuard {
- public:
-  ~CurrentFolderGuard() { QDir::setCurrent(saved_); }
-
- private:
-  QString saved_ = QDir::currentPath();
-};
 
 QWidget* control(Form1& f, const char* name) {
   return f.findChild<QWidget*>(QString::fromUtf8(name));
@@ -45,11 +36,10 @@ struct TabClickCase {
 
 void PrintTo(const TabClickCase& c, std::ostream* os) { *os << c.name; }
 
-class EnterAfterTabClick : public ShownWindow, public testing::WithParamInterface<TabClickCase> {};
+using EnterAfterTabClick = WindowTestWith<TabClickCase>;
 
 TEST_P(EnterAfterTabClick, StartsTheGame) {
   const TabClickCase& c = GetParam();
-  CurrentFolderGuard folderGuard;
   StandInGame game(folder);
   Form1& f = openShown();
   if (c.focusedPage >= 0) f.SSTab->setCurrentPage(c.focusedPage);
@@ -81,13 +71,31 @@ INSTANTIATE_TEST_SUITE_P(Tabs, EnterAfterTabClick,
                          testing::Values(
                              // Hiding the page would hand the focus on to the next control in tab
                              // order: "Auf Updates prüfen", "Übernehmen".
-                             TabClickCase{"FromExtrasToMusic", "chkextras", 0, 3},
-                             TabClickCase{"FromSpeedFieldToDisplay", "txtgeschw", 0, 1},
-                             TabClickCase{"FromMissesFieldToControls", "txtmaxp", 0, 2},
-                             TabClickCase{"FromMusicListToGeneral", "lstmusik", 3, 0},
-                             TabClickCase{"FromApplyButtonToMusic", "cmdübernehmen", -1, 3},
-                             TabClickCase{"FromUpdateButtonToTheSamePage", "cmdupdate", -1, 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                             TabClickCase{.name = "FromExtrasToMusic",
+                                          .focused = "chkextras",
+                                          .focusedPage = 0,
+                                          .clickedPage = 3},
+                             TabClickCase{.name = "FromSpeedFieldToDisplay",
+                                          .focused = "txtgeschw",
+                                          .focusedPage = 0,
+                                          .clickedPage = 1},
+                             TabClickCase{.name = "FromMissesFieldToControls",
+                                          .focused = "txtmaxp",
+                                          .focusedPage = 0,
+                                          .clickedPage = 2},
+                             TabClickCase{.name = "FromMusicListToGeneral",
+                                          .focused = "lstmusik",
+                                          .focusedPage = 3,
+                                          .clickedPage = 0},
+                             TabClickCase{.name = "FromApplyButtonToMusic",
+                                          .focused = "cmdübernehmen",
+                                          .focusedPage = -1,
+                                          .clickedPage = 3},
+                             TabClickCase{.name = "FromUpdateButtonToTheSamePage",
+                                          .focused = "cmdupdate",
+                                          .focusedPage = -1,
+                                          .clickedPage = 0}),
+                         rowName);
 
 TEST_F(ShownWindow, ATabClickCorrectsTheNumberFieldLeft) {
   Form1& f = openShown();
@@ -128,8 +136,7 @@ struct BoxClickCase {
 
 void PrintTo(const BoxClickCase& c, std::ostream* os) { *os << c.name; }
 
-class ClickAnywhereInTheBox : public ShownWindow,
-                              public testing::WithParamInterface<BoxClickCase> {};
+using ClickAnywhereInTheBox = WindowTestWith<BoxClickCase>;
 
 TEST_P(ClickAnywhereInTheBox, TogglesOrSelects) {
   const BoxClickCase& c = GetParam();
@@ -158,15 +165,18 @@ TEST_P(ClickAnywhereInTheBox, TogglesOrSelects) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ClickAnywhereInTheBox,
-                         testing::Values(BoxClickCase{"Extras", "chkextras", 0, false},
-                                         BoxClickCase{"AutoStart", "Check3", 0, false},
-                                         BoxClickCase{"NetworkGame", "chknetgame", 2, false},
-                                         BoxClickCase{"Stereo", "Check1", 3, false},
-                                         BoxClickCase{"FixedColour", "opthintergrund(1)", 1, true},
-                                         BoxClickCase{"FixedPicture", "opthintergrund(2)", 1,
-                                                      true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ClickAnywhereInTheBox,
+    testing::Values(
+        BoxClickCase{.name = "Extras", .control = "chkextras", .page = 0, .option = false},
+        BoxClickCase{.name = "AutoStart", .control = "Check3", .page = 0, .option = false},
+        BoxClickCase{.name = "NetworkGame", .control = "chknetgame", .page = 2, .option = false},
+        BoxClickCase{.name = "Stereo", .control = "Check1", .page = 3, .option = false},
+        BoxClickCase{
+            .name = "FixedColour", .control = "opthintergrund(1)", .page = 1, .option = true},
+        BoxClickCase{
+            .name = "FixedPicture", .control = "opthintergrund(2)", .page = 1, .option = true}),
+    rowName);
 
 TEST_F(ShownWindow, AClickBesideTheBoxDoesNothing) {
   Form1& f = openShown();
@@ -179,17 +189,7 @@ TEST_F(ShownWindow, AClickBesideTheBoxDoesNothing) {
   EXPECT_EQ(f.chkextras->Value(), before);
 }
 
-// ------------------------------------------------------------ the window type
-
-TEST_F(ShownWindow, IsANormalWindowWithMinimiseAndCloseButNoMaximise) {
-  Form1& f = openShown();
-  EXPECT_EQ(f.windowType(), Qt::Window);
-  EXPECT_EQ(f.windowHandle()->type(), Qt::Window);
-  EXPECT_EQ(f.windowHandle()->transientParent(), nullptr);
-  EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
-}
+// -------------------------------------------------------------- Enter and Esc
 
 struct KeyCase {
   const char* name;
@@ -199,10 +199,9 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class DefaultAndCancelKeys : public ShownWindow, public testing::WithParamInterface<KeyCase> {};
+using DefaultAndCancelKeys = WindowTestWith<KeyCase>;
 
 TEST_P(DefaultAndCancelKeys, StillPressTheirButtons) {
-  CurrentFolderGuard folderGuard;
   StandInGame game(folder);
   Form1& f = openShown();
   f.cboki->setFocus(Qt::TabFocusReason);
@@ -213,10 +212,11 @@ TEST_P(DefaultAndCancelKeys, StillPressTheirButtons) {
   EXPECT_EQ(game.started(GetParam().starts ? 10000 : 300), GetParam().starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DefaultAndCancelKeys,
-                         testing::Values(KeyCase{"Enter", Qt::Key_Return, true},
-                                         KeyCase{"KeypadEnter", Qt::Key_Enter, true},
-                                         KeyCase{"Esc", Qt::Key_Escape, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DefaultAndCancelKeys,
+    testing::Values(KeyCase{.name = "Enter", .key = Qt::Key_Return, .starts = true},
+                    KeyCase{.name = "KeypadEnter", .key = Qt::Key_Enter, .starts = true},
+                    KeyCase{.name = "Esc", .key = Qt::Key_Escape, .starts = false}),
+    rowName);
 
 }  // namespace

@@ -3,32 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
-#include <memory>
 
-#include "dialog/form1.h"
-#include "launch/launch.h"
-#include "programfolder.h"
-#include "scripteddialogs.h"
 #include "settings/settingsrecord.h"
 #include "standingame.h"
-#include "validsettings.h"
-#include "window.h"
+#include "windowfixture.h"
 
 using settings::Line;
 using settings::lineIndex;
 
 namespace {
 
-const QString kSettings = QStringLiteral("settings.game");
-
-// A whole settings file; speed and misses as given.
-QStringList settingsLines(const QString& speed, const QString& misses) {
+// A whole settings file, so that loading reports nothing; speed and misses as given.
+QStringList settingsLines(const QString& speed = "5", const QString& misses = "10") {
   return validSettings({{Line::Speed, speed}, {Line::Misses, misses}});
 }
 
@@ -44,57 +33,36 @@ const LocaleCase kLocales[] = {
     {"C", QLocale::c()},
 };
 
-enum class Field { kSpeed, kMisses };
-
-// A Form1 on its own program folder with a whole settings file, so that
-// loading reports nothing.
-class NumberFieldWindow {
+// The user's number settings for as long as it lives.
+class DefaultLocale {
  public:
-  explicit NumberFieldWindow(const QStringList& settings = settingsLines("5", "10")) {
-    folder.write(kSettings, settings);
-    form = openWindow(folder, dialogs);
-  }
-
-  bool showActive(QWidget* window = nullptr) { return ::showActive(window ? *window : *form); }
-
-  TextBox* field(Field f) const { return f == Field::kSpeed ? form->txtgeschw : form->txtmaxp; }
-
-  // Enters the field with a mouse click, from a control elsewhere.
-  void clickInto(TextBox* box) {
-    form->cboki->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-  }
-
-  // Replaces the text as a player would after entering: all selected, typed over.
-  void typeOver(TextBox* box, const QString& typed) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, typed);
-  }
-
-  QStringList saved() const { return folder.lines(kSettings); }
-
-  ProgramFolder folder;
-  ScriptedDialogs dialogs;
-  std::unique_ptr<Form1> form;
-};
-
-class LocaleFixture {
- protected:
-  void useLocale(const QLocale& locale) {
-    saved_ = QLocale();
-    QLocale::setDefault(locale);
-    changed_ = true;
-  }
-  void restoreLocale() {
-    if (changed_) QLocale::setDefault(saved_);
-    changed_ = false;
-  }
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(saved_); }
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
 
  private:
   QLocale saved_;
-  bool changed_ = false;
 };
+
+enum class Field { kSpeed, kMisses };
+
+TextBox* field(const Form1& f, Field which) {
+  return which == Field::kSpeed ? f.txtgeschw : f.txtmaxp;
+}
+
+// Enters the field with a mouse click, from a control elsewhere.
+void clickInto(const Form1& f, TextBox* box) {
+  f.cboki->setFocus(Qt::OtherFocusReason);
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+}
+
+// Replaces the text as a player would after entering: all selected, typed over.
+void typeOver(TextBox* box, const QString& typed) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, typed);
+}
 
 // ------------------------------------------------------------ corrections
 
@@ -108,56 +76,52 @@ struct CorrectionCase {
 void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
 
 const CorrectionCase kCorrections[] = {
-    {"SpeedEmpty", Field::kSpeed, "", "10"},
-    {"SpeedLetters", Field::kSpeed, "abc", "10"},
-    {"SpeedSignAlone", Field::kSpeed, "-", "10"},
-    {"SpeedZero", Field::kSpeed, "0", "1"},
-    {"SpeedMinusFive", Field::kSpeed, "-5", "1"},
-    {"SpeedOneHalf", Field::kSpeed, "0#5", "1"},
-    {"SpeedOne", Field::kSpeed, "1", "1"},
-    {"SpeedTwenty", Field::kSpeed, "20", "20"},
-    {"SpeedTwentyOne", Field::kSpeed, "21", "20"},
-    {"SpeedNineNineNine", Field::kSpeed, "999", "20"},
-    {"SpeedSevenAndAHalf", Field::kSpeed, "7#5", "7#5"},
-    {"SpeedLeadingZero", Field::kSpeed, "05", "05"},
-    {"MissesEmpty", Field::kMisses, "", "10"},
-    {"MissesLetters", Field::kMisses, "abc", "10"},
-    {"MissesMinusOne", Field::kMisses, "-1", "10"},
-    {"MissesZero", Field::kMisses, "0", "0"},
-    {"MissesNineNineNine", Field::kMisses, "999", "999"},
-    {"MissesTwoAndAHalf", Field::kMisses, "2#5", "2#5"},
+    {.name = "SpeedEmpty", .field = Field::kSpeed, .typed = "", .left = "10"},
+    {.name = "SpeedLetters", .field = Field::kSpeed, .typed = "abc", .left = "10"},
+    {.name = "SpeedSignAlone", .field = Field::kSpeed, .typed = "-", .left = "10"},
+    {.name = "SpeedZero", .field = Field::kSpeed, .typed = "0", .left = "1"},
+    {.name = "SpeedMinusFive", .field = Field::kSpeed, .typed = "-5", .left = "1"},
+    {.name = "SpeedOneHalf", .field = Field::kSpeed, .typed = "0#5", .left = "1"},
+    {.name = "SpeedOne", .field = Field::kSpeed, .typed = "1", .left = "1"},
+    {.name = "SpeedTwenty", .field = Field::kSpeed, .typed = "20", .left = "20"},
+    {.name = "SpeedTwentyOne", .field = Field::kSpeed, .typed = "21", .left = "20"},
+    {.name = "SpeedNineNineNine", .field = Field::kSpeed, .typed = "999", .left = "20"},
+    {.name = "SpeedSevenAndAHalf", .field = Field::kSpeed, .typed = "7#5", .left = "7#5"},
+    {.name = "SpeedLeadingZero", .field = Field::kSpeed, .typed = "05", .left = "05"},
+    {.name = "MissesEmpty", .field = Field::kMisses, .typed = "", .left = "10"},
+    {.name = "MissesLetters", .field = Field::kMisses, .typed = "abc", .left = "10"},
+    {.name = "MissesMinusOne", .field = Field::kMisses, .typed = "-1", .left = "10"},
+    {.name = "MissesZero", .field = Field::kMisses, .typed = "0", .left = "0"},
+    {.name = "MissesNineNineNine", .field = Field::kMisses, .typed = "999", .left = "999"},
+    {.name = "MissesTwoAndAHalf", .field = Field::kMisses, .typed = "2#5", .left = "2#5"},
 };
 
-// A case of a table, run under each of the number settings.
+// A case of a table, run under each of the number settings: named by both.
 template <typename Case>
-class InEachLocale : public testing::TestWithParam<std::tuple<LocaleCase, Case>>,
-                     protected LocaleFixture {
- protected:
-  void SetUp() override { useLocale(std::get<0>(this->GetParam()).locale); }
-  void TearDown() override { restoreLocale(); }
+using InEachLocale = WindowTestWith<std::tuple<LocaleCase, Case>>;
 
- public:
-  static std::string name(const testing::TestParamInfo<std::tuple<LocaleCase, Case>>& tested) {
-    return std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name;
-  }
-};
+template <typename Case>
+std::string localeAndCase(const testing::TestParamInfo<std::tuple<LocaleCase, Case>>& tested) {
+  return std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name;
+}
 
-class NumberFieldCorrectionTest : public InEachLocale<CorrectionCase> {};
+using NumberFieldCorrectionTest = InEachLocale<CorrectionCase>;
 
 TEST_P(NumberFieldCorrectionTest, LeavingByTabCorrectsUnderTheUsersNumberSettings) {
+  const DefaultLocale locale(std::get<0>(GetParam()).locale);
   const CorrectionCase c = std::get<1>(GetParam());
   const QString separator = QLocale().decimalPoint();
   const QString typed = QString::fromUtf8(c.typed).replace('#', separator);
   const QString left = QString::fromUtf8(c.left).replace('#', separator);
 
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  TextBox* box = w.field(c.field);
-  TextBox* other = w.field(c.field == Field::kSpeed ? Field::kMisses : Field::kSpeed);
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  TextBox* box = field(f, c.field);
+  TextBox* other = field(f, c.field == Field::kSpeed ? Field::kMisses : Field::kSpeed);
   const QString otherBefore = other->Text();
-  w.clickInto(box);
+  clickInto(f, box);
   ASSERT_TRUE(box->hasFocus());
-  w.typeOver(box, typed);
+  typeOver(box, typed);
   ASSERT_EQ(box->Text(), typed);
 
   QTest::keyClick(box, Qt::Key_Tab);
@@ -169,7 +133,7 @@ TEST_P(NumberFieldCorrectionTest, LeavingByTabCorrectsUnderTheUsersNumberSetting
 INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldCorrectionTest,
                          testing::Combine(testing::ValuesIn(kLocales),
                                           testing::ValuesIn(kCorrections)),
-                         NumberFieldCorrectionTest::name);
+                         localeAndCase<CorrectionCase>);
 
 // A text from settings.game, entered and left unchanged: only a text outside
 // the bounds is replaced, whatever leading zeros or fraction it has. '#' is
@@ -184,26 +148,33 @@ struct BoundaryCase {
 void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
 const BoundaryCase kBoundaries[] = {
-    {"SpeedOneWithLeadingZero", Field::kSpeed, "01", "01"},
-    {"SpeedTwentyWithLeadingZero", Field::kSpeed, "020", "020"},
-    {"SpeedTwentyWithZeroFraction", Field::kSpeed, "20#0", "20#0"},
-    {"SpeedJustAboveTwenty", Field::kSpeed, "20#5", "20"},
-    {"SpeedTwentyOneWithLeadingZero", Field::kSpeed, "021", "20"},
-    {"SpeedJustBelowOne", Field::kSpeed, "0#9", "1"},
-    {"SpeedHalfBelowZero", Field::kSpeed, "-0#5", "1"},
-    {"SpeedZeros", Field::kSpeed, "000", "1"},
-    {"SpeedOtherSeparator", Field::kSpeed, "1~5", "10"},
-    {"MissesHalfBelowZero", Field::kMisses, "-0#5", "10"},
-    {"MissesJustBelowZero", Field::kMisses, "-0#1", "10"},
-    {"MissesZeros", Field::kMisses, "000", "000"},
-    {"MissesTenWithLeadingZero", Field::kMisses, "010", "010"},
-    {"MissesHalf", Field::kMisses, "0#5", "0#5"},
-    {"MissesOtherSeparator", Field::kMisses, "1~5", "10"},
+    {.name = "SpeedOneWithLeadingZero", .field = Field::kSpeed, .stored = "01", .left = "01"},
+    {.name = "SpeedTwentyWithLeadingZero", .field = Field::kSpeed, .stored = "020", .left = "020"},
+    {.name = "SpeedTwentyWithZeroFraction",
+     .field = Field::kSpeed,
+     .stored = "20#0",
+     .left = "20#0"},
+    {.name = "SpeedJustAboveTwenty", .field = Field::kSpeed, .stored = "20#5", .left = "20"},
+    {.name = "SpeedTwentyOneWithLeadingZero",
+     .field = Field::kSpeed,
+     .stored = "021",
+     .left = "20"},
+    {.name = "SpeedJustBelowOne", .field = Field::kSpeed, .stored = "0#9", .left = "1"},
+    {.name = "SpeedHalfBelowZero", .field = Field::kSpeed, .stored = "-0#5", .left = "1"},
+    {.name = "SpeedZeros", .field = Field::kSpeed, .stored = "000", .left = "1"},
+    {.name = "SpeedOtherSeparator", .field = Field::kSpeed, .stored = "1~5", .left = "10"},
+    {.name = "MissesHalfBelowZero", .field = Field::kMisses, .stored = "-0#5", .left = "10"},
+    {.name = "MissesJustBelowZero", .field = Field::kMisses, .stored = "-0#1", .left = "10"},
+    {.name = "MissesZeros", .field = Field::kMisses, .stored = "000", .left = "000"},
+    {.name = "MissesTenWithLeadingZero", .field = Field::kMisses, .stored = "010", .left = "010"},
+    {.name = "MissesHalf", .field = Field::kMisses, .stored = "0#5", .left = "0#5"},
+    {.name = "MissesOtherSeparator", .field = Field::kMisses, .stored = "1~5", .left = "10"},
 };
 
-class NumberFieldBoundaryTest : public InEachLocale<BoundaryCase> {};
+using NumberFieldBoundaryTest = InEachLocale<BoundaryCase>;
 
 TEST_P(NumberFieldBoundaryTest, StoredTextIsKeptWithinTheBoundsWhenTheFieldIsLeft) {
+  const DefaultLocale locale(std::get<0>(GetParam()).locale);
   const BoundaryCase c = std::get<1>(GetParam());
   const QString separator = QLocale().decimalPoint();
   const QString other =
@@ -212,13 +183,13 @@ TEST_P(NumberFieldBoundaryTest, StoredTextIsKeptWithinTheBoundsWhenTheFieldIsLef
     return QString::fromUtf8(text).replace('#', separator).replace('~', other);
   };
   const QString stored = spelled(c.stored);
-  NumberFieldWindow w(c.field == Field::kSpeed ? settingsLines(stored, "10")
-                                               : settingsLines("5", stored));
-  ASSERT_TRUE(w.showActive());
-  TextBox* box = w.field(c.field);
+  Form1& f =
+      openShown(c.field == Field::kSpeed ? settingsLines(stored) : settingsLines("5", stored));
+  ASSERT_TRUE(f.isActiveWindow());
+  TextBox* box = field(f, c.field);
   ASSERT_EQ(box->Text(), stored) << "a load corrects nothing";
 
-  w.clickInto(box);
+  clickInto(f, box);
   ASSERT_TRUE(box->hasFocus());
   QTest::keyClick(box, Qt::Key_Tab);
 
@@ -229,25 +200,12 @@ TEST_P(NumberFieldBoundaryTest, StoredTextIsKeptWithinTheBoundsWhenTheFieldIsLef
 INSTANTIATE_TEST_SUITE_P(Bounds, NumberFieldBoundaryTest,
                          testing::Combine(testing::ValuesIn(kLocales),
                                           testing::ValuesIn(kBoundaries)),
-                         NumberFieldBoundaryTest::name);
+                         localeAndCase<BoundaryCase>);
 
 // ---------------------------------------------------------- focus moments
 
-class NumberFieldFocusTest : public testing::Test, protected LocaleFixture {
- protected:
-  void SetUp() override {
-    useLocale(QLocale(QLocale::German, QLocale::Germany));
-    workingFolder_ = QDir::currentPath();
-  }
-  void TearDown() override {
-    // Starting the game makes the temporary program folder current.
-    QDir::setCurrent(workingFolder_);
-    restoreLocale();
-  }
-
- private:
-  QString workingFolder_;
-};
+// The moments of a correction, under German number settings.
+const QLocale kGerman(QLocale::German, QLocale::Germany);
 
 enum class Entry { kTab, kClick };
 
@@ -258,8 +216,7 @@ struct EntryCase {
 };
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
-class NumberFieldEntryTest : public NumberFieldFocusTest,
-                             public testing::WithParamInterface<EntryCase> {};
+using NumberFieldEntryTest = WindowTestWith<EntryCase>;
 
 // The control that Tab leaves for the field.
 QWidget* beforeInTabOrder(QWidget* field) {
@@ -269,10 +226,11 @@ QWidget* beforeInTabOrder(QWidget* field) {
 }
 
 TEST_P(NumberFieldEntryTest, EnteringSelectsTheWholeTextSoTheFirstKeyReplacesIt) {
-  const EntryCase c = GetParam();
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  TextBox* box = w.field(c.field);
+  const DefaultLocale locale(kGerman);
+  const EntryCase& c = GetParam();
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  TextBox* box = field(f, c.field);
   box->setText("12");
   box->setCursorPosition(0);
 
@@ -282,7 +240,7 @@ TEST_P(NumberFieldEntryTest, EnteringSelectsTheWholeTextSoTheFirstKeyReplacesIt)
     before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(before, Qt::Key_Tab);
   } else {
-    w.clickInto(box);
+    clickInto(f, box);
   }
 
   ASSERT_TRUE(box->hasFocus());
@@ -291,28 +249,31 @@ TEST_P(NumberFieldEntryTest, EnteringSelectsTheWholeTextSoTheFirstKeyReplacesIt)
   EXPECT_EQ(box->Text(), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, NumberFieldEntryTest,
-                         testing::Values(EntryCase{"SpeedByTab", Field::kSpeed, Entry::kTab},
-                                         EntryCase{"SpeedByClick", Field::kSpeed, Entry::kClick},
-                                         EntryCase{"MissesByTab", Field::kMisses, Entry::kTab},
-                                         EntryCase{"MissesByClick", Field::kMisses, Entry::kClick}),
-                         [](const testing::TestParamInfo<EntryCase>& tested) {
-                           return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, NumberFieldEntryTest,
+    testing::Values(
+        EntryCase{.name = "SpeedByTab", .field = Field::kSpeed, .entry = Entry::kTab},
+        EntryCase{.name = "SpeedByClick", .field = Field::kSpeed, .entry = Entry::kClick},
+        EntryCase{.name = "MissesByTab", .field = Field::kMisses, .entry = Entry::kTab},
+        EntryCase{.name = "MissesByClick", .field = Field::kMisses, .entry = Entry::kClick}),
+    rowName);
+
+using NumberFieldFocusTest = WindowTest;
 
 TEST_F(NumberFieldFocusTest, ClickingApplyCorrectsTheFieldBeforeTheSave) {
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  w.clickInto(w.form->txtgeschw);
-  w.typeOver(w.form->txtgeschw, "50");
+  const DefaultLocale locale(kGerman);
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  clickInto(f, f.txtgeschw);
+  typeOver(f.txtgeschw, "50");
 
-  QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
 
-  EXPECT_EQ(w.form->txtgeschw->Text(), "20");
-  const QStringList saved = w.saved();
+  EXPECT_EQ(f.txtgeschw->Text(), "20");
+  const QStringList saved = savedSettings();
   ASSERT_EQ(saved.size(), 20);
   EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
-  EXPECT_TRUE(w.dialogs.messages().isEmpty());
+  EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 struct EnterCase {
@@ -324,34 +285,45 @@ struct EnterCase {
 };
 void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
 
-class NumberFieldEnterTest : public NumberFieldFocusTest,
-                             public testing::WithParamInterface<EnterCase> {};
+using NumberFieldEnterTest = WindowTestWith<EnterCase>;
 
 TEST_P(NumberFieldEnterTest, EnterCorrectsTheFieldThenSavesAndStartsTheGame) {
-  const EnterCase c = GetParam();
-  NumberFieldWindow w;
-  StandInGame game(w.folder);
-  ASSERT_TRUE(w.showActive());
-  TextBox* box = w.field(c.field);
-  w.clickInto(box);
-  w.typeOver(box, c.typed);
+  const DefaultLocale locale(kGerman);
+  const EnterCase& c = GetParam();
+  StandInGame game(folder);
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  TextBox* box = field(f, c.field);
+  clickInto(f, box);
+  typeOver(box, c.typed);
 
   QTest::keyClick(box, Qt::Key_Return);
 
-  const QStringList saved = w.saved();
+  const QStringList saved = savedSettings();
   ASSERT_EQ(saved.size(), 20);
   EXPECT_EQ(saved[lineIndex(c.line)], c.saved);
-  EXPECT_TRUE(w.dialogs.messages().isEmpty());
-  EXPECT_TRUE(w.form->hasEnded());
+  EXPECT_TRUE(dialogs.messages().isEmpty());
+  EXPECT_TRUE(f.hasEnded());
   EXPECT_TRUE(game.started(5000)) << "the game was not started";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, NumberFieldEnterTest,
-    testing::Values(EnterCase{"SpeedAbove", Field::kSpeed, "50", Line::Speed, "20"},
-                    EnterCase{"SpeedLetters", Field::kSpeed, "abc", Line::Speed, "10"},
-                    EnterCase{"MissesBelow", Field::kMisses, "-1", Line::Misses, "10"}),
-    [](const testing::TestParamInfo<EnterCase>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldEnterTest,
+                         testing::Values(EnterCase{.name = "SpeedAbove",
+                                                   .field = Field::kSpeed,
+                                                   .typed = "50",
+                                                   .line = Line::Speed,
+                                                   .saved = "20"},
+                                         EnterCase{.name = "SpeedLetters",
+                                                   .field = Field::kSpeed,
+                                                   .typed = "abc",
+                                                   .line = Line::Speed,
+                                                   .saved = "10"},
+                                         EnterCase{.name = "MissesBelow",
+                                                   .field = Field::kMisses,
+                                                   .typed = "-1",
+                                                   .line = Line::Misses,
+                                                   .saved = "10"}),
+                         rowName);
 
 struct DeactivationCase {
   const char* name;
@@ -361,22 +333,21 @@ struct DeactivationCase {
 };
 void PrintTo(const DeactivationCase& c, std::ostream* os) { *os << c.name; }
 
-class NumberFieldDeactivationTest : public NumberFieldFocusTest,
-                                    public testing::WithParamInterface<DeactivationCase> {};
+using NumberFieldDeactivationTest = WindowTestWith<DeactivationCase>;
 
 TEST_P(NumberFieldDeactivationTest, LeavingTheWindowAndComingBackChangesNoText) {
-  const DeactivationCase c = GetParam();
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  TextBox* box = w.field(c.field);
-  w.clickInto(box);
-  w.typeOver(box, c.typed);
+  const DefaultLocale locale(kGerman);
+  const DeactivationCase& c = GetParam();
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  TextBox* box = field(f, c.field);
+  clickInto(f, box);
+  typeOver(box, c.typed);
 
-  QWidget other;
-  other.resize(100, 100);
-  ASSERT_TRUE(w.showActive(&other));
+  OtherWindow other;
+  ASSERT_TRUE(other.switchTo());
   EXPECT_EQ(box->Text(), c.typed) << "switching away corrected the field";
-  ASSERT_TRUE(w.showActive());
+  ASSERT_TRUE(OtherWindow::switchBackTo(f));
   ASSERT_TRUE(box->hasFocus());
   EXPECT_EQ(box->Text(), c.typed) << "coming back changed the field";
 
@@ -385,73 +356,75 @@ TEST_P(NumberFieldDeactivationTest, LeavingTheWindowAndComingBackChangesNoText) 
   EXPECT_EQ(box->Text(), c.afterTab);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldDeactivationTest,
-                         testing::Values(DeactivationCase{"Speed", Field::kSpeed, "50", "20"},
-                                         DeactivationCase{"Misses", Field::kMisses, "abc", "10"}),
-                         [](const testing::TestParamInfo<DeactivationCase>& tested) {
-                           return tested.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NumberFieldDeactivationTest,
+    testing::Values(
+        DeactivationCase{.name = "Speed", .field = Field::kSpeed, .typed = "50", .afterTab = "20"},
+        DeactivationCase{
+            .name = "Misses", .field = Field::kMisses, .typed = "abc", .afterTab = "10"}),
+    rowName);
 
 // A click from another program both activates the window and moves the
 // focus: the field left is corrected, the field clicked is entered.
 TEST_F(NumberFieldFocusTest, ClickFromAnotherProgramIsAMoveBetweenControls) {
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  w.clickInto(w.form->txtmaxp);
-  w.typeOver(w.form->txtmaxp, "abc");
-  w.form->txtgeschw->setText("12");
-  QWidget other;
-  other.resize(100, 100);
-  ASSERT_TRUE(w.showActive(&other));
-  ASSERT_EQ(w.form->txtmaxp->Text(), "abc");
+  const DefaultLocale locale(kGerman);
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  clickInto(f, f.txtmaxp);
+  typeOver(f.txtmaxp, "abc");
+  f.txtgeschw->setText("12");
+  OtherWindow other;
+  ASSERT_TRUE(other.switchTo());
+  ASSERT_EQ(f.txtmaxp->Text(), "abc");
 
-  QTest::mouseClick(w.form->txtgeschw, Qt::LeftButton, {}, w.form->txtgeschw->rect().center());
-  ASSERT_TRUE(w.showActive());
+  QTest::mouseClick(f.txtgeschw, Qt::LeftButton, {}, f.txtgeschw->rect().center());
+  ASSERT_TRUE(OtherWindow::switchBackTo(f));
 
-  ASSERT_TRUE(w.form->txtgeschw->hasFocus());
-  EXPECT_EQ(w.form->txtmaxp->Text(), "10") << "the field left was not corrected";
-  EXPECT_EQ(w.form->txtgeschw->selectedText(), "12");
-  QTest::keyClick(w.form->txtgeschw, Qt::Key_7);
-  EXPECT_EQ(w.form->txtgeschw->Text(), "7");
+  ASSERT_TRUE(f.txtgeschw->hasFocus());
+  EXPECT_EQ(f.txtmaxp->Text(), "10") << "the field left was not corrected";
+  EXPECT_EQ(f.txtgeschw->selectedText(), "12");
+  QTest::keyClick(f.txtgeschw, Qt::Key_7);
+  EXPECT_EQ(f.txtgeschw->Text(), "7");
 }
 
 TEST_F(NumberFieldFocusTest, ClickOnApplyFromAnotherProgramSavesTheCorrection) {
-  NumberFieldWindow w;
-  ASSERT_TRUE(w.showActive());
-  w.clickInto(w.form->txtgeschw);
-  w.typeOver(w.form->txtgeschw, "50");
-  QWidget other;
-  other.resize(100, 100);
-  ASSERT_TRUE(w.showActive(&other));
+  const DefaultLocale locale(kGerman);
+  Form1& f = openShown(settingsLines());
+  ASSERT_TRUE(f.isActiveWindow());
+  clickInto(f, f.txtgeschw);
+  typeOver(f.txtgeschw, "50");
+  OtherWindow other;
+  ASSERT_TRUE(other.switchTo());
 
   // Without a window manager the window may only become active later.
-  QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
 
-  EXPECT_EQ(w.form->txtgeschw->Text(), "20");
-  const QStringList saved = w.saved();
+  EXPECT_EQ(f.txtgeschw->Text(), "20");
+  const QStringList saved = savedSettings();
   ASSERT_EQ(saved.size(), 20);
   EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
 }
 
 TEST_F(NumberFieldFocusTest, LoadedValuesStayUncorrectedUntilTheFieldIsEnteredAndLeft) {
-  NumberFieldWindow w(settingsLines("50", "-1"));
-  ASSERT_TRUE(w.showActive());
-  EXPECT_EQ(w.form->txtgeschw->Text(), "50");
-  EXPECT_EQ(w.form->txtmaxp->Text(), "-1");
+  const DefaultLocale locale(kGerman);
+  Form1& f = openShown(settingsLines("50", "-1"));
+  ASSERT_TRUE(f.isActiveWindow());
+  EXPECT_EQ(f.txtgeschw->Text(), "50");
+  EXPECT_EQ(f.txtmaxp->Text(), "-1");
 
-  QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
-  QStringList saved = w.saved();
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+  QStringList saved = savedSettings();
   ASSERT_EQ(saved.size(), 20);
   EXPECT_EQ(saved[lineIndex(Line::Speed)], "50");
   EXPECT_EQ(saved[lineIndex(Line::Misses)], "-1");
 
   // Entered and left: corrected, and the next save writes the correction.
-  w.clickInto(w.form->txtgeschw);
-  QTest::keyClick(w.form->txtgeschw, Qt::Key_Tab);
-  EXPECT_EQ(w.form->txtgeschw->Text(), "20");
-  EXPECT_EQ(w.form->txtmaxp->Text(), "-1") << "only the field left is corrected";
-  QTest::mouseClick(w.form->cmdübernehmen, Qt::LeftButton);
-  saved = w.saved();
+  clickInto(f, f.txtgeschw);
+  QTest::keyClick(f.txtgeschw, Qt::Key_Tab);
+  EXPECT_EQ(f.txtgeschw->Text(), "20");
+  EXPECT_EQ(f.txtmaxp->Text(), "-1") << "only the field left is corrected";
+  QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+  saved = savedSettings();
   ASSERT_EQ(saved.size(), 20);
   EXPECT_EQ(saved[lineIndex(Line::Speed)], "20");
   EXPECT_EQ(saved[lineIndex(Line::Misses)], "-1");

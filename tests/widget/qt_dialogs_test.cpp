@@ -19,6 +19,7 @@
 #include "dialog/controls/dialogservice.h"
 #include "dialog/qttranslations.h"
 #include "qtprinters.h"
+#include "rowname.h"
 
 namespace {
 
@@ -66,13 +67,24 @@ TEST_P(OpenDialogTypedName, IsReturnedAsTyped) {
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QDir(folder.path()).filePath(c.returned)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, OpenDialogTypedName,
-    testing::Values(TypedNameCase{"ExistingFile", "lied.mid", true, "lied.mid"},
-                    TypedNameCase{"FileNotThereYet", "neues lied.mid", false, "neues lied.mid"},
-                    TypedNameCase{"NameOutsideTheFilter", "notiz.txt", false, "notiz.txt"},
-                    TypedNameCase{"InAFolderNotThere", "fehlt/lied.mid", false, "fehlt/lied.mid"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, OpenDialogTypedName,
+                         testing::Values(TypedNameCase{.name = "ExistingFile",
+                                                       .typed = "lied.mid",
+                                                       .existing = true,
+                                                       .returned = "lied.mid"},
+                                         TypedNameCase{.name = "FileNotThereYet",
+                                                       .typed = "neues lied.mid",
+                                                       .existing = false,
+                                                       .returned = "neues lied.mid"},
+                                         TypedNameCase{.name = "NameOutsideTheFilter",
+                                                       .typed = "notiz.txt",
+                                                       .existing = false,
+                                                       .returned = "notiz.txt"},
+                                         TypedNameCase{.name = "InAFolderNotThere",
+                                                       .typed = "fehlt/lied.mid",
+                                                       .existing = false,
+                                                       .returned = "fehlt/lied.mid"}),
+                         rowName);
 
 TEST(OpenDialog, IsQtsOwnOpenDialogWithTheTitleAndFilterGiven) {
   const auto dialog = QtDialogService::openFileDialog(nullptr, QStringLiteral("Bild wählen"),
@@ -116,12 +128,23 @@ TEST_P(QtDialogLanguage, FollowsTheLocale) {
   EXPECT_EQ(buttonText(colour.get(), QDialogButtonBox::Cancel), c.cancel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, QtDialogLanguage,
-    testing::Values(LanguageCase{"German", "de_DE", true, "Abbrechen", "Öffnen"},
-                    LanguageCase{"C", "C", false, "Cancel", "Open"},
-                    LanguageCase{"French", "fr_FR", true, "Annuler", "Ouvrir"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, QtDialogLanguage,
+                         testing::Values(LanguageCase{.name = "German",
+                                                      .locale = "de_DE",
+                                                      .translated = true,
+                                                      .cancel = "Abbrechen",
+                                                      .open = "Öffnen"},
+                                         LanguageCase{.name = "C",
+                                                      .locale = "C",
+                                                      .translated = false,
+                                                      .cancel = "Cancel",
+                                                      .open = "Open"},
+                                         LanguageCase{.name = "French",
+                                                      .locale = "fr_FR",
+                                                      .translated = true,
+                                                      .cancel = "Annuler",
+                                                      .open = "Ouvrir"}),
+                         rowName);
 
 TEST(QtDialogLanguage, EndsWithItsTranslator) {
   {

@@ -18,7 +18,7 @@ struct Mode {
 };
 void PrintTo(const Mode& m, std::ostream* os) { *os << m.label << " as " << m.stored; }
 
-class ResolutionListTest : public WindowTest, public ::testing::WithParamInterface<Mode> {};
+using ResolutionListTest = WindowTestWith<Mode>;
 
 TEST_P(ResolutionListTest, EntryChosenByItsTextIsStoredAsItsPositionAndShownAgain) {
   const Mode& mode = GetParam();

@@ -33,30 +33,31 @@ struct EndCase {
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-class EndingWithoutSaving : public WindowTest, public ::testing::WithParamInterface<EndCase> {};
+using EndingWithoutSaving = WindowTestWith<EndCase>;
 
 TEST_P(EndingWithoutSaving, LeavesBothFilesByteForByte) {
   writeSettings(validSettings());
-  folder.write("musik.txt", kMusic);
-  const QByteArray settingsBefore = folder.bytes("settings.game");
-  const QByteArray musicBefore = folder.bytes("musik.txt");
+  folder.write(kMusicFile, kMusic);
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
   Form1& f = open();
   f.show();
   changeEverything(f);
   GetParam().end(f);
   EXPECT_TRUE(f.hasEnded());
   EXPECT_FALSE(f.isVisible());
-  EXPECT_EQ(folder.bytes("settings.game"), settingsBefore);
-  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore);
+  EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveAndEnd, EndingWithoutSaving,
-    ::testing::Values(EndCase{"Abbrechen",
-                              [](Form1& f) { QTest::mouseClick(f.cmdexit, Qt::LeftButton); }},
-                      EndCase{"Escape", [](Form1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-                      EndCase{"CloseBox", [](Form1& f) { f.close(); }}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    ::testing::Values(
+        EndCase{.name = "Abbrechen",
+                .end = [](Form1& f) { QTest::mouseClick(f.cmdexit, Qt::LeftButton); }},
+        EndCase{.name = "Escape", .end = [](Form1& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        EndCase{.name = "CloseBox", .end = [](Form1& f) { f.close(); }}),
+    rowName);
 
 using SaveAndEnd = WindowTest;
 
@@ -74,42 +75,41 @@ TEST_F(SaveAndEnd, UebernehmenWritesBothFilesInWindows1252AndKeepsTheWindow) {
   EXPECT_EQ(f.txtbildpfad->Text(), "C:\\Bilder\\Grün.bmp");
   EXPECT_EQ(f.lstmusik->ListCount(), 1);
 
-  const QByteArray settings = folder.bytes("settings.game");
+  const QByteArray settings = folder.bytes(kSettingsFile);
   EXPECT_TRUE(settings.endsWith("\r\nC:\\Bilder\\Gr\xFCn.bmp\r\n"));
   EXPECT_EQ(settings.count("\r\n"), 20);
   EXPECT_EQ(settings.count('\n'), 20);
-  EXPECT_EQ(folder.bytes("musik.txt"), QByteArray("1\r\nC:\\Musik\\\xDC"
-                                                  "ber.mp3\r\n"));
+  EXPECT_EQ(folder.bytes(kMusicFile), QByteArray("1\r\nC:\\Musik\\\xDC"
+                                                 "ber.mp3\r\n"));
 }
 
 TEST_F(SaveAndEnd, SettingsFileThatCannotBeWrittenKeepsTheOldMusicListToo) {
   writeSettings(validSettings());
-  folder.write("musik.txt", kMusic);
-  const QByteArray musicBefore = folder.bytes("musik.txt");
+  folder.write(kMusicFile, kMusic);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
   Form1& f = open();
   f.lstmusik->AddItem("a.mp3");
   // settings.game cannot be written: the music list is not replaced either.
-  folder.remove("settings.game");
-  QDir(folder.daten()).mkdir("settings.game");
+  folder.remove(kSettingsFile);
+  QDir(folder.daten()).mkdir(kSettingsFile);
   EXPECT_FALSE(f.speichern());
-  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
 }
 
 struct FailingSave {
   const char* name;
   std::function<void(const ProgramFolder&, Form1&)> spoil;
-  const char* namedFile;  // the file the message must name
-  bool oldSettingsKept;   // settings.game is still there to compare
+  QString namedFile;     // the file the message must name
+  bool oldSettingsKept;  // settings.game is still there to compare
 };
 
 void PrintTo(const FailingSave& c, std::ostream* os) { *os << c.name; }
 
-class SaveThatCannotBeWritten : public WindowTest,
-                                public ::testing::WithParamInterface<FailingSave> {};
+using SaveThatCannotBeWritten = WindowTestWith<FailingSave>;
 
 TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   writeSettings(validSettings());
-  const QByteArray before = folder.bytes("settings.game");
+  const QByteArray before = folder.bytes(kSettingsFile);
   StandInGame game(folder);
   Form1& f = open();
   f.txtgeschw->setText("3");
@@ -119,7 +119,7 @@ TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   ASSERT_EQ(dialogs.messages().size(), 1);
   EXPECT_TRUE(dialogs.messages()[0].text.contains(GetParam().namedFile))
       << dialogs.messages()[0].text.toStdString();
-  EXPECT_EQ(dialogs.messages()[0].title, "Fehler");
+  EXPECT_EQ(dialogs.messages()[0].title, kErrorTitle);
 
   // "Spiel starten" saves again, fails again, and neither starts nor ends.
   QTest::mouseClick(f.cmdstarten, Qt::LeftButton);
@@ -127,29 +127,36 @@ TEST_P(SaveThatCannotBeWritten, ReportsKeepsTheOldFileAndEndsNothing) {
   EXPECT_FALSE(f.hasEnded());
   EXPECT_FALSE(game.started(300));
   if (GetParam().oldSettingsKept) {
-    EXPECT_EQ(folder.bytes("settings.game"), before);
+    EXPECT_EQ(folder.bytes(kSettingsFile), before);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveAndEnd, SaveThatCannotBeWritten,
-    ::testing::Values(
-        FailingSave{"FolderInPlaceOfSettings",
-                    [](const ProgramFolder& p, Form1&) {
-                      p.remove("settings.game");
-                      QDir(p.daten()).mkdir("settings.game");
-                    },
-                    "settings.game", false},
-        FailingSave{"FolderInPlaceOfMusic",
-                    [](const ProgramFolder& p, Form1&) { QDir(p.daten()).mkdir("musik.txt"); },
-                    "musik.txt", true},
-        FailingSave{"DatenMissing",
-                    [](const ProgramFolder& p, Form1&) { QDir(p.daten()).removeRecursively(); },
-                    "musik.txt", false},
-        FailingSave{"TextOutsideTheCodePage",
-                    [](const ProgramFolder&, Form1& f) { f.txtbildpfad->setText("C:\\Łódź.bmp"); },
-                    "settings.game", true}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    ::testing::Values(FailingSave{.name = "FolderInPlaceOfSettings",
+                                  .spoil =
+                                      [](const ProgramFolder& p, Form1&) {
+                                        p.remove(kSettingsFile);
+                                        QDir(p.daten()).mkdir(kSettingsFile);
+                                      },
+                                  .namedFile = kSettingsFile,
+                                  .oldSettingsKept = false},
+                      FailingSave{.name = "FolderInPlaceOfMusic",
+                                  .spoil = [](const ProgramFolder& p,
+                                              Form1&) { QDir(p.daten()).mkdir(kMusicFile); },
+                                  .namedFile = kMusicFile,
+                                  .oldSettingsKept = true},
+                      FailingSave{.name = "DatenMissing",
+                                  .spoil = [](const ProgramFolder& p,
+                                              Form1&) { QDir(p.daten()).removeRecursively(); },
+                                  .namedFile = kMusicFile,
+                                  .oldSettingsKept = false},
+                      FailingSave{.name = "TextOutsideTheCodePage",
+                                  .spoil = [](const ProgramFolder&,
+                                              Form1& f) { f.txtbildpfad->setText("C:\\Łódź.bmp"); },
+                                  .namedFile = kSettingsFile,
+                                  .oldSettingsKept = true}),
+    rowName);
 
 // Texts Windows-1252 cannot hold: the save is refused before anything is
 // written, so a title removed from the music list is not lost with it, and
@@ -157,22 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedText {
   const char* name;
   std::function<void(const ProgramFolder&, Form1&)> enter;
-  const char* namedFile;  // the file whose text is refused
-  const char* otherFile;
+  QString namedFile;  // the file whose text is refused
+  QString otherFile;
 };
 
 void PrintTo(const RefusedText& c, std::ostream* os) { *os << c.name; }
 
-class TextOutsideTheCodePage : public WindowTest,
-                               public ::testing::WithParamInterface<RefusedText> {};
+using TextOutsideTheCodePage = WindowTestWith<RefusedText>;
 
 TEST_P(TextOutsideTheCodePage, ChangesNeitherFile) {
   const RefusedText& c = GetParam();
   writeSettings(validSettings());
-  folder.write("musik.txt", kMusic);
-  folder.writeLanguage(QString::fromUtf8("čeština.lng"), "C", 140);
-  const QByteArray settingsBefore = folder.bytes("settings.game");
-  const QByteArray musicBefore = folder.bytes("musik.txt");
+  folder.write(kMusicFile, kMusic);
+  folder.writeLanguage(QString::fromUtf8("čeština.lng"), "C 1", "C", 140);
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
+  const QByteArray musicBefore = folder.bytes(kMusicFile);
   Form1& f = open();
   ASSERT_TRUE(dialogs.messages().isEmpty());
   f.lstmusik->setListIndex(0);
@@ -183,43 +189,49 @@ TEST_P(TextOutsideTheCodePage, ChangesNeitherFile) {
 
   ASSERT_EQ(dialogs.messages().size(), 1);
   const QString message = dialogs.messages()[0].text;
-  const auto native = [&](const char* name) {
-    return QDir::toNativeSeparators(folder.datenFile(QString::fromUtf8(name)));
+  const auto native = [&](const QString& name) {
+    return QDir::toNativeSeparators(folder.datenFile(name));
   };
   EXPECT_TRUE(message.contains(QStringLiteral("„%1“ konnte nicht").arg(native(c.namedFile))))
       << message.toStdString();
   EXPECT_TRUE(message.contains(
       QStringLiteral("Auch „%1“ ist unverändert geblieben.").arg(native(c.otherFile))))
       << message.toStdString();
-  EXPECT_EQ(folder.bytes("musik.txt"), musicBefore) << "a removed title is gone";
-  EXPECT_EQ(folder.bytes("settings.game"), settingsBefore);
+  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore) << "a removed title is gone";
+  EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
   EXPECT_EQ(f.sprachdatei, "german.lng");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveAndEnd, TextOutsideTheCodePage,
-    ::testing::Values(RefusedText{"PicturePath",
-                                  [](const ProgramFolder&, Form1& f) {
-                                    f.txtbildpfad->setText("C:\\Łódź.bmp");
-                                    QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
-                                  },
-                                  "settings.game", "musik.txt"},
+    ::testing::Values(RefusedText{.name = "PicturePath",
+                                  .enter =
+                                      [](const ProgramFolder&, Form1& f) {
+                                        f.txtbildpfad->setText("C:\\Łódź.bmp");
+                                        QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+                                      },
+                                  .namedFile = kSettingsFile,
+                                  .otherFile = kMusicFile},
                       // The language of čeština.lng, named "C 1" by its first line.
-                      RefusedText{"LanguageFileName",
-                                  [](const ProgramFolder&, Form1& f) {
-                                    const int czech = f.cbosprache->findText("C 1");
-                                    ASSERT_GE(czech, 0);
-                                    f.cbosprache->setCurrentIndex(czech);
-                                    Q_EMIT f.cbosprache->activated(czech);
-                                  },
-                                  "settings.game", "musik.txt"},
-                      RefusedText{"MusicTitle",
-                                  [](const ProgramFolder&, Form1& f) {
-                                    f.lstmusik->AddItem("C:\\Musik\\Łódź.mp3");
-                                    QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
-                                  },
-                                  "musik.txt", "settings.game"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+                      RefusedText{.name = "LanguageFileName",
+                                  .enter =
+                                      [](const ProgramFolder&, Form1& f) {
+                                        const int czech = f.cbosprache->findText("C 1");
+                                        ASSERT_GE(czech, 0);
+                                        f.cbosprache->setCurrentIndex(czech);
+                                        Q_EMIT f.cbosprache->activated(czech);
+                                      },
+                                  .namedFile = kSettingsFile,
+                                  .otherFile = kMusicFile},
+                      RefusedText{.name = "MusicTitle",
+                                  .enter =
+                                      [](const ProgramFolder&, Form1& f) {
+                                        f.lstmusik->AddItem("C:\\Musik\\Łódź.mp3");
+                                        QTest::mouseClick(f.cmdübernehmen, Qt::LeftButton);
+                                      },
+                                  .namedFile = kMusicFile,
+                                  .otherFile = kSettingsFile}),
+    rowName);
 
 TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   writeSettings(validSettings());
@@ -230,6 +242,6 @@ TEST_F(SaveAndEnd, SpielStartenSavesStartsTheGameAndEnds) {
   EXPECT_TRUE(dialogs.messages().isEmpty());
   EXPECT_TRUE(f.hasEnded());
   EXPECT_EQ(savedSettings()[0], "4");
-  EXPECT_TRUE(folder.exists("musik.txt"));
+  EXPECT_TRUE(folder.exists(kMusicFile));
   EXPECT_TRUE(game.started(5000));
 }

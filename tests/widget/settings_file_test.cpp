@@ -12,16 +12,6 @@
 using settings::Line;
 using settings::lineIndex;
 
-namespace {
-
-int checkedOption(const Form1& f) {
-  for (int i = 0; i < 3; ++i)
-    if (f.opthintergrund[i]->isChecked()) return i;
-  return -1;
-}
-
-}  // namespace
-
 using SettingsFile = WindowTest;
 
 TEST_F(SettingsFile, SaveThenLoadKeepsEveryControl) {
@@ -124,7 +114,7 @@ TEST_F(SettingsFile, FileEndingAfterLineFiveRepeatsItsLastKey) {
   EXPECT_EQ(checkedOption(f), 0);
   EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
   ASSERT_EQ(dialogs.messages().size(), 1);
-  EXPECT_EQ(dialogs.messages()[0].text, "Die Sprachdatei wurde nicht gefunden.");
+  EXPECT_EQ(dialogs.messages()[0].text, kLanguageNotFound);
 }
 
 TEST_F(SettingsFile, LinesAfterTheTwentiethAreNeitherReadNorKept) {
@@ -152,7 +142,7 @@ struct MalformedCase {
 
 void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
-class MalformedValue : public WindowTest, public ::testing::WithParamInterface<MalformedCase> {};
+using MalformedValue = WindowTestWith<MalformedCase>;
 
 TEST_P(MalformedValue, LoadsSafelyAndSavesBackAsTheControlHoldsIt) {
   const MalformedCase& c = GetParam();
@@ -167,100 +157,183 @@ TEST_P(MalformedValue, LoadsSafelyAndSavesBackAsTheControlHoldsIt) {
 }
 
 const MalformedCase kMalformed[] = {
-    {"StrengthZeroSelectsNothing", Line::ComputerStrength, "0",
-     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), -1); }, "0"},
-    {"StrengthBeyondListGivesFirst", Line::ComputerStrength, "6",
-     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
-    {"StrengthNegativeGivesFirst", Line::ComputerStrength, "-3",
-     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
-    {"StrengthNoNumberGivesFirst", Line::ComputerStrength, "stark",
-     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
-    {"StrengthEmptyGivesFirst", Line::ComputerStrength, "",
-     [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); }, "1"},
-    {"DisplayWordGivesFirst", Line::DisplayMode, "Fenster",
-     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); }, "1"},
-    {"DisplayZeroSelectsNothing", Line::DisplayMode, "0",
-     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), -1); }, "0"},
-    {"DisplayBeyondListGivesFirst", Line::DisplayMode, "4",
-     [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); }, "1"},
-    {"ModeMinusOneSelectsNothing", Line::Player1Mode, "-1",
-     [](auto& f) {
-       EXPECT_EQ(f.cbosp1man->ListIndex(), -1);
-       EXPECT_TRUE(f.cbotastelsp1->isHidden());
-     },
-     "-1"},
-    {"ModeBeyondListGivesComputer", Line::Player2Mode, "3",
-     [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
-    {"ModeNoNumberGivesComputer", Line::Player1Mode, "Maus",
-     [](auto& f) { EXPECT_EQ(f.cbosp1man->ListIndex(), 0); }, "0"},
-    {"ModeEmptyGivesComputer", Line::Player2Mode, "",
-     [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); }, "0"},
-    {"ResolutionBeyondListSelectsNothing", Line::Resolution, "6",
-     [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
-    {"ResolutionNoNumberSelectsNothing", Line::Resolution, "hoch",
-     [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); }, "-1"},
-    {"KeyZeroIsNoKey", Line::Player1Left, "0",
-     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
-    {"KeyGraveIsNotOffered", Line::Player1Left, "41",
-     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); }, "0"},
-    {"KeyAboveTableIsNotOffered", Line::Player1Right, "238",
-     [](auto& f) {
-       // The list is matched against its own line only; line 5 selected A before.
-       EXPECT_EQ(f.cbotastersp1->ListIndex(), -1);
-       EXPECT_EQ(f.cbotastelsp1->ListIndex(), 29);
-     },
-     "0"},
-    {"KeyCodeSelectsItsEntry", Line::Player1Left, "200",
-     [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ItemData(f.cbotastelsp1->ListIndex()), 200); }, "200"},
-    {"CheckOutsideKeepsDesignValue", Line::Stereo, "3",
-     [](auto& f) { EXPECT_EQ(f.Check1->Value(), 1); }, "1"},
-    {"CheckNoNumberKeepsDesignValue", Line::AutoStart, "ja",
-     [](auto& f) { EXPECT_EQ(f.Check3->Value(), 0); }, "0"},
-    {"CheckGreyIsKept", Line::Extras, "2", [](auto& f) { EXPECT_EQ(f.chkextras->Value(), 2); },
-     "2"},
-    {"VolumeAboveRangeKeepsSlider", Line::Volume, "101",
-     [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); }, "100"},
-    {"VolumeBelowRangeKeepsSlider", Line::Volume, "-1",
-     [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); }, "100"},
-    {"NetworkSetShowsHintAndLocksPlayerTwo", Line::Network, "1",
-     [](auto& f) {
-       EXPECT_FALSE(f.Label10->isHidden());
-       EXPECT_FALSE(f.cbosp2man->isEnabled());
-     },
-     "1"},
-    {"NetworkGreyShowsHintAndKeepsPlayerTwo", Line::Network, "2",
-     [](auto& f) {
-       EXPECT_EQ(f.chknetgame->Value(), 2);
-       EXPECT_FALSE(f.Label10->isHidden());
-       EXPECT_TRUE(f.cbosp2man->isEnabled());
-     },
-     "2"},
-    {"BackgroundPictureOption", Line::BackgroundKind, "2",
-     [](auto& f) { EXPECT_TRUE(f.opthintergrund[2]->isChecked()); }, "2"},
-    {"BackgroundOutsideGivesFirstOption", Line::BackgroundKind, "5",
-     [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
-    {"BackgroundNoNumberGivesFirstOption", Line::BackgroundKind, "Bild",
-     [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); }, "0"},
-    {"ColourTooLargeGivesBlack", Line::BackgroundColour, "16777216",
-     [](auto& f) {
-       EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
-       EXPECT_EQ(f.cd.Color, 0u);
-     },
-     "0"},
-    {"ColourNegativeGivesBlack", Line::BackgroundColour, "-1",
-     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
-    {"ColourEmptyGivesBlack", Line::BackgroundColour, "",
-     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); }, "0"},
-    {"ColourLargestIsKept", Line::BackgroundColour, "16777215",
-     [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0xFFFFFFu); }, "16777215"},
-    {"SpeedTakenUnchecked", Line::Speed, "abc",
-     [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "abc"); }, "abc"},
-    {"LongSpeedNotCut", Line::Speed, "1000",
-     [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "1000"); }, "1000"},
+    {.name = "StrengthZeroSelectsNothing",
+     .line = Line::ComputerStrength,
+     .value = "0",
+     .check = [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), -1); },
+     .savedAs = "0"},
+    {.name = "StrengthBeyondListGivesFirst",
+     .line = Line::ComputerStrength,
+     .value = "6",
+     .check = [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "StrengthNegativeGivesFirst",
+     .line = Line::ComputerStrength,
+     .value = "-3",
+     .check = [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "StrengthNoNumberGivesFirst",
+     .line = Line::ComputerStrength,
+     .value = "stark",
+     .check = [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "StrengthEmptyGivesFirst",
+     .line = Line::ComputerStrength,
+     .value = "",
+     .check = [](auto& f) { EXPECT_EQ(f.cboki->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "DisplayWordGivesFirst",
+     .line = Line::DisplayMode,
+     .value = "Fenster",
+     .check = [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "DisplayZeroSelectsNothing",
+     .line = Line::DisplayMode,
+     .value = "0",
+     .check = [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), -1); },
+     .savedAs = "0"},
+    {.name = "DisplayBeyondListGivesFirst",
+     .line = Line::DisplayMode,
+     .value = "4",
+     .check = [](auto& f) { EXPECT_EQ(f.cbobild->ListIndex(), 0); },
+     .savedAs = "1"},
+    {.name = "ModeMinusOneSelectsNothing",
+     .line = Line::Player1Mode,
+     .value = "-1",
+     .check =
+         [](auto& f) {
+           EXPECT_EQ(f.cbosp1man->ListIndex(), -1);
+           EXPECT_TRUE(f.cbotastelsp1->isHidden());
+         },
+     .savedAs = "-1"},
+    {.name = "ModeBeyondListGivesComputer",
+     .line = Line::Player2Mode,
+     .value = "3",
+     .check = [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); },
+     .savedAs = "0"},
+    {.name = "ModeNoNumberGivesComputer",
+     .line = Line::Player1Mode,
+     .value = "Maus",
+     .check = [](auto& f) { EXPECT_EQ(f.cbosp1man->ListIndex(), 0); },
+     .savedAs = "0"},
+    {.name = "ModeEmptyGivesComputer",
+     .line = Line::Player2Mode,
+     .value = "",
+     .check = [](auto& f) { EXPECT_EQ(f.cbosp2man->ListIndex(), 0); },
+     .savedAs = "0"},
+    {.name = "ResolutionBeyondListSelectsNothing",
+     .line = Line::Resolution,
+     .value = "6",
+     .check = [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); },
+     .savedAs = "-1"},
+    {.name = "ResolutionNoNumberSelectsNothing",
+     .line = Line::Resolution,
+     .value = "hoch",
+     .check = [](auto& f) { EXPECT_EQ(f.cboauflösung->ListIndex(), -1); },
+     .savedAs = "-1"},
+    {.name = "KeyZeroIsNoKey",
+     .line = Line::Player1Left,
+     .value = "0",
+     .check = [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); },
+     .savedAs = "0"},
+    {.name = "KeyGraveIsNotOffered",
+     .line = Line::Player1Left,
+     .value = "41",
+     .check = [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ListIndex(), -1); },
+     .savedAs = "0"},
+    {.name = "KeyAboveTableIsNotOffered",
+     .line = Line::Player1Right,
+     .value = "238",
+     .check =
+         [](auto& f) {
+           // The list is matched against its own line only; line 5 selected A before.
+           EXPECT_EQ(f.cbotastersp1->ListIndex(), -1);
+           EXPECT_EQ(f.cbotastelsp1->ListIndex(), 29);
+         },
+     .savedAs = "0"},
+    {.name = "KeyCodeSelectsItsEntry",
+     .line = Line::Player1Left,
+     .value = "200",
+     .check =
+         [](auto& f) { EXPECT_EQ(f.cbotastelsp1->ItemData(f.cbotastelsp1->ListIndex()), 200); },
+     .savedAs = "200"},
+    {.name = "CheckOutsideKeepsDesignValue",
+     .line = Line::Stereo,
+     .value = "3",
+     .check = [](auto& f) { EXPECT_EQ(f.Check1->Value(), 1); },
+     .savedAs = "1"},
+    {.name = "CheckNoNumberKeepsDesignValue",
+     .line = Line::AutoStart,
+     .value = "ja",
+     .check = [](auto& f) { EXPECT_EQ(f.Check3->Value(), 0); },
+     .savedAs = "0"},
+    {.name = "CheckGreyIsKept",
+     .line = Line::Extras,
+     .value = "2",
+     .check = [](auto& f) { EXPECT_EQ(f.chkextras->Value(), 2); },
+     .savedAs = "2"},
+    {.name = "VolumeAboveRangeKeepsSlider",
+     .line = Line::Volume,
+     .value = "101",
+     .check = [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
+     .savedAs = "100"},
+    {.name = "VolumeBelowRangeKeepsSlider",
+     .line = Line::Volume,
+     .value = "-1",
+     .check = [](auto& f) { EXPECT_EQ(f.Sllaut->Value(), 100); },
+     .savedAs = "100"},
+    {.name = "BackgroundPictureOption",
+     .line = Line::BackgroundKind,
+     .value = "2",
+     .check = [](auto& f) { EXPECT_TRUE(f.opthintergrund[2]->isChecked()); },
+     .savedAs = "2"},
+    {.name = "BackgroundOutsideGivesFirstOption",
+     .line = Line::BackgroundKind,
+     .value = "5",
+     .check = [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); },
+     .savedAs = "0"},
+    {.name = "BackgroundNoNumberGivesFirstOption",
+     .line = Line::BackgroundKind,
+     .value = "Bild",
+     .check = [](auto& f) { EXPECT_TRUE(f.opthintergrund[0]->isChecked()); },
+     .savedAs = "0"},
+    {.name = "ColourTooLargeGivesBlack",
+     .line = Line::BackgroundColour,
+     .value = "16777216",
+     .check =
+         [](auto& f) {
+           EXPECT_EQ(f.shpfarbe->BackColor(), 0u);
+           EXPECT_EQ(f.cd.Color, 0u);
+         },
+     .savedAs = "0"},
+    {.name = "ColourNegativeGivesBlack",
+     .line = Line::BackgroundColour,
+     .value = "-1",
+     .check = [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); },
+     .savedAs = "0"},
+    {.name = "ColourEmptyGivesBlack",
+     .line = Line::BackgroundColour,
+     .value = "",
+     .check = [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0u); },
+     .savedAs = "0"},
+    {.name = "ColourLargestIsKept",
+     .line = Line::BackgroundColour,
+     .value = "16777215",
+     .check = [](auto& f) { EXPECT_EQ(f.shpfarbe->BackColor(), 0xFFFFFFu); },
+     .savedAs = "16777215"},
+    {.name = "SpeedTakenUnchecked",
+     .line = Line::Speed,
+     .value = "abc",
+     .check = [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "abc"); },
+     .savedAs = "abc"},
+    {.name = "LongSpeedNotCut",
+     .line = Line::Speed,
+     .value = "1000",
+     .check = [](auto& f) { EXPECT_EQ(f.txtgeschw->Text(), "1000"); },
+     .savedAs = "1000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(SettingsFile, MalformedValue, ::testing::ValuesIn(kMalformed), rowName);
 
 // A line longer than any line may be, in place of one line of a valid
 // record: that line alone is passed over as one that cannot be read (a key

@@ -1,5 +1,6 @@
-// The window as drawn: its controls, the tab order, and what Enter and Esc
-// press. Each control's place and look: layout_facts_test.cpp.
+// The window as drawn: its controls, its type and title-bar buttons, the tab
+// order, and what Enter and Esc press. Each control's place and look:
+// layout_facts_test.cpp.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include "settings/settingsrecord.h"
 #include "windowfixture.h"
@@ -69,14 +71,11 @@ TEST_F(WindowLayout, EveryNamedControlExistsOnce) {
     EXPECT_EQ(f.findChildren<QWidget*>(QString::fromUtf8(name)).size(), 1) << name;
 }
 
-TEST_F(WindowLayout, OpensOnTheFirstPageWithoutMaximiseButton) {
+TEST_F(WindowLayout, OpensOnTheFirstPage) {
   writeSettings(validSettings());
   Form1& f = open();
   EXPECT_EQ(f.SSTab->currentPage(), 0);
   EXPECT_EQ(f.SSTab->tabBar()->count(), 4);
-  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(f.cmdstarten->isDefault());
   EXPECT_FALSE(f.windowIcon().isNull());
   EXPECT_FALSE(f.Image1->pixmap().isNull());
@@ -87,12 +86,42 @@ TEST_F(WindowLayout, OpensOnTheFirstPageWithoutMaximiseButton) {
   EXPECT_EQ(f.Sllaut->singleStep(), 1);
 }
 
+// A normal window for the window manager, with the buttons of its title bar
+// as drawn, before it is shown and once it is.
+struct TitleBarButton {
+  const char* name;
+  Qt::WindowType flag;
+  bool there;
+};
+void PrintTo(const TitleBarButton& c, std::ostream* os) { *os << c.name; }
+
+using WindowFlags = WindowTestWith<TitleBarButton>;
+
+TEST_P(WindowFlags, NormalWindowWithItsTitleBarButtons) {
+  const TitleBarButton& c = GetParam();
+  writeSettings(validSettings());
+  Form1& f = open();
+  EXPECT_EQ(bool(f.windowFlags() & c.flag), c.there) << "before it is shown";
+
+  ASSERT_TRUE(showActive(f));
+  EXPECT_EQ(f.windowType(), Qt::Window);
+  EXPECT_EQ(f.windowHandle()->type(), Qt::Window);
+  EXPECT_EQ(f.windowHandle()->transientParent(), nullptr);
+  EXPECT_EQ(bool(f.windowFlags() & c.flag), c.there) << "shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowFlags,
+    testing::Values(
+        TitleBarButton{.name = "Minimise", .flag = Qt::WindowMinimizeButtonHint, .there = true},
+        TitleBarButton{.name = "Close", .flag = Qt::WindowCloseButtonHint, .there = true},
+        TitleBarButton{.name = "NoMaximise", .flag = Qt::WindowMaximizeButtonHint, .there = false}),
+    rowName);
+
 TEST_F(WindowLayout, TabVisitsThePageInOrderAndSkipsOtherPages) {
   writeSettings(validSettings());
   Form1& f = open();
-  f.show();
-  QApplication::setActiveWindow(&f);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(showActive(f));
   f.cmdstarten->setFocus(Qt::OtherFocusReason);
   const QList<QWidget*> expected = {f.cmdexit,   f.SSTab->tabBar(), f.txtgeschw,     f.cboki,
                                     f.txtmaxp,   f.Check3,          f.cmdübernehmen, f.chkextras,
@@ -112,9 +141,7 @@ TEST_F(WindowLayout, NumberFieldsTakeThreeTypedCharactersButKeepLongerStoredText
   writeSettings(lines);
   Form1& f = open();
   EXPECT_EQ(f.txtgeschw->Text(), "1234");
-  f.show();
-  QApplication::setActiveWindow(&f);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(showActive(f));
   f.txtmaxp->setFocus(Qt::TabFocusReason);
   f.txtmaxp->selectAll();
   QTest::keyClicks(f.txtmaxp, "98765");

@@ -92,9 +92,7 @@ void ProgramFolder::writeBytes(const QString& name, const QByteArray& bytes) con
 }
 
 QByteArray ProgramFolder::bytes(const QString& name) const {
-  QFile file(datenFile(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  return readFileBytes(datenFile(name)).value_or(QByteArray());
 }
 
 QStringList ProgramFolder::lines(const QString& name) const { return linesOf(bytes(name)); }
@@ -109,6 +107,12 @@ void ProgramFolder::remove(const QString& name) const {
     QFile::remove(info.filePath());
 }
 
+std::optional<QByteArray> readFileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
 bool writeScript(const QString& path, const QString& body) {
   QFile script(path);
   if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate) || script.write(body.toUtf8()) < 0)
@@ -121,8 +125,9 @@ bool writeScript(const QString& path, const QString& body) {
                                QFileDevice::ExeOther);
 }
 
-void ProgramFolder::writeLanguage(const QString& name, const QString& tag, int n) const {
-  QStringList lines;
-  for (int k = 1; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
+void ProgramFolder::writeLanguage(const QString& name, const QString& language, const QString& tag,
+                                  int n) const {
+  QStringList lines{language};
+  for (int k = 2; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
   write(name, lines);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "qtprinters.h"
 
@@ -28,9 +29,9 @@ class ProgramFolder {
   bool exists(const QString& name) const;
   void remove(const QString& name) const;
 
-  // A language file of n lines whose line k is "<tag> k" (line 1 the name),
-  // lines past n absent.
-  void writeLanguage(const QString& name, const QString& tag, int n) const;
+  // A language file of n lines: line 1 the language's name, line k (2 to n)
+  // "<tag> k", lines past n absent.
+  void writeLanguage(const QString& name, const QString& language, const QString& tag, int n) const;
 
  private:
   QTemporaryDir dir_;
@@ -45,6 +46,9 @@ QStringList shippedLanguage(const QString& name);
 QStringList linesOf(const QByteArray& bytes);
 // Lines as the Windows-1252 bytes of a file, each ended by CR LF.
 QByteArray fileBytes(const QStringList& lines);
+
+// The bytes of any file; nullopt when it cannot be read.
+std::optional<QByteArray> readFileBytes(const QString& path);
 
 // Writes an executable shell script; false when it cannot be written.
 bool writeScript(const QString& path, const QString& body);

@@ -7,11 +7,10 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "programfacts.h"
 #include "programfolder.h"
 
 namespace {
-
-const QString kGame = QStringLiteral("Tavorin - Spielen.exe");
 
 // A process that is gone or only a zombie has ended.
 bool processAlive(qint64 pid) {
@@ -21,12 +20,6 @@ bool processAlive(qint64 pid) {
   const QByteArray text = stat.readAll();
   const qsizetype close = text.lastIndexOf(')');
   return close < 0 || close + 2 >= text.size() || text.at(close + 2) != 'Z';
-}
-
-std::optional<QByteArray> contents(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ StandInGame::~StandInGame() {
   finished(5000);  // before its folder goes
 }
 
-QString StandInGame::path() const { return QDir(folder_).filePath(kGame); }
+QString StandInGame::path() const { return QDir(folder_).filePath(kGameProgram); }
 
 QString StandInGame::mark(const char* name) const {
   return QDir(folder_).filePath(QString::fromUtf8(name));
@@ -84,7 +77,7 @@ bool StandInGame::started(int waitMs) const {
 
 std::optional<GameStart> StandInGame::start(int waitMs) const {
   if (!started(waitMs)) return std::nullopt;
-  const std::optional<QByteArray> noted = contents(mark("game-started"));
+  const std::optional<QByteArray> noted = readFileBytes(mark("game-started"));
   if (!noted) return std::nullopt;
   GameStart start;
   for (const QString& line : QString::fromLocal8Bit(*noted).split(u'\n')) {
@@ -95,8 +88,8 @@ std::optional<GameStart> StandInGame::start(int waitMs) const {
     else if (line.startsWith(QStringLiteral("pid=")))
       start.pid = line.mid(4).toLongLong();
   }
-  start.settings = contents(mark("game-seen-settings.game"));
-  start.music = contents(mark("game-seen-musik.txt"));
+  start.settings = readFileBytes(mark("game-seen-settings.game"));
+  start.music = readFileBytes(mark("game-seen-musik.txt"));
   return start;
 }
 

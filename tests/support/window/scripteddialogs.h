@@ -19,6 +19,7 @@ class ScriptedDialogs : public DialogService {
     QString text;  // message text, or the Qt filter of a file dialog
     quint32 initialColor = 0;
     QWidget* parent = nullptr;
+    bool parentShown = false;  // the parent was on screen when the dialog came
   };
 
   void critical(QWidget* parent, const QString& title, const QString& text) override;

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
@@ -28,3 +29,15 @@ bool showActive(QWidget& window) {
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
 }
+
+int checkedOption(const Form1& form) {
+  for (int i = 0; i < 3; ++i)
+    if (form.opthintergrund[i]->isChecked()) return i;
+  return -1;
+}
+
+OtherWindow::OtherWindow() : window_(std::make_unique<QWidget>()) { window_->resize(100, 100); }
+
+OtherWindow::~OtherWindow() = default;
+
+bool OtherWindow::switchTo() { return showActive(*window_); }

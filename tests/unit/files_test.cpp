@@ -206,7 +206,7 @@ TEST(BoundedRead, ALineLongerThanOneMiBFailsAndIsPassedOver) {
 TEST(BoundedRead, AFailingReadFailsEachLineAskedFor) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  ASSERT_TRUE(QFile::link(u("/proc/self/mem"), dir.filePath("kaputt.txt")));
+  ASSERT_TRUE(makeUnreadableFile(dir.filePath("kaputt.txt")));
   files::Result<files::LineReader> reader = files::LineReader::open(dir.path(), u("kaputt.txt"));
   ASSERT_TRUE(reader.ok());
   for (int k = 0; k < 3; ++k) {

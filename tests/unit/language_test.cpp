@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 
 #include "files/textfile.h"
 #include "language/languagetable.h"
@@ -16,12 +15,6 @@ QStringList numberedLines(const QString& tag, int n) {
   QStringList lines;
   for (int k = 1; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
   return lines;
-}
-
-// A file that the listing finds and whose read fails, also for root: reading
-// a process's memory at address 0 gives an input/output error.
-void makeUnreadable(const ProgramFolder& folder, const QString& name) {
-  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile(name)));
 }
 
 // ---------------------------------------------------------- LanguageTable
@@ -99,7 +92,7 @@ TEST(LanguageListTest, EmptyOrUnreadableFileGivesAnEmptyEntryAtItsPosition) {
   folder.write("a.lng", {"A"});
   folder.writeBytes("b.lng", QByteArray());
   folder.write("c.lng", {"", "zwei"});
-  makeUnreadable(folder, "d.lng");
+  ASSERT_TRUE(folder.makeUnreadable("d.lng"));
   folder.write("e.lng", {"E"});
 
   const QList<LanguageEntry> entries = DatenFolder(folder.path()).listLanguages();

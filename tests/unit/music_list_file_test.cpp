@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 
 #include "files/textfile.h"
+#include "programfacts.h"
 #include "programfolder.h"
 #include "settings/datenfolder.h"
 #include "settings/musiclist.h"
@@ -34,8 +34,8 @@ class ReadMusicListTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadMusicListTest, TakesTheCountedPathsAndKeepsWhatItCannotTake) {
   const ReadCase& c = GetParam();
   ProgramFolder folder(false);
-  folder.writeBytes("musik.txt", c.bytes);
-  files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), "musik.txt");
+  folder.writeBytes(kMusicFile, c.bytes);
+  files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), kMusicFile);
   ASSERT_TRUE(reader.ok());
   const MusicListRead read = readMusicList(reader);
   EXPECT_EQ(read.entries, c.entries);
@@ -43,7 +43,7 @@ TEST_P(ReadMusicListTest, TakesTheCountedPathsAndKeepsWhatItCannotTake) {
   ASSERT_EQ(read.failure.has_value(), c.failure.has_value());
   if (c.failure) {
     EXPECT_EQ(read.failure->kind, *c.failure);
-    EXPECT_EQ(read.failure->path, folder.datenFile("musik.txt"));
+    EXPECT_EQ(read.failure->path, folder.datenFile(kMusicFile));
   }
   EXPECT_EQ(read.keepFile, c.keepFile);
 }
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 // address 0): nothing taken, the file kept.
 TEST(ReadMusicListTest, AFailingReadTakesNothingAndKeepsTheFile) {
   ProgramFolder folder(false);
-  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile("musik.txt")));
-  files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), "musik.txt");
+  ASSERT_TRUE(folder.makeUnreadable(kMusicFile));
+  files::Result<files::LineReader> reader = files::LineReader::open(folder.daten(), kMusicFile);
   ASSERT_TRUE(reader.ok());
   const MusicListRead read = readMusicList(reader);
   EXPECT_TRUE(read.entries.isEmpty());
@@ -114,14 +114,14 @@ TEST(ReadMusicListTest, AFailingReadTakesNothingAndKeepsTheFile) {
 TEST(ReadMusicListTest, AFileThatCannotBeOpenedIsKeptAndAFolderIsNoList) {
   ProgramFolder folder(false);
   files::Result<files::LineReader> notOpened =
-      files::FileError::withCode(Kind::CannotOpen, folder.datenFile("musik.txt"), EACCES);
+      files::FileError::withCode(Kind::CannotOpen, folder.datenFile(kMusicFile), EACCES);
   const MusicListRead read = readMusicList(notOpened);
   EXPECT_TRUE(read.entries.isEmpty());
   ASSERT_TRUE(read.failure.has_value());
   EXPECT_EQ(read.failure->code, EACCES);
   EXPECT_TRUE(read.keepFile);
 
-  ASSERT_TRUE(QDir(folder.daten()).mkdir("musik.txt"));
+  ASSERT_TRUE(QDir(folder.daten()).mkdir(kMusicFile));
   const files::Result<MusicListRead> folderRead = DatenFolder(folder.path()).readMusicList();
   ASSERT_FALSE(folderRead.ok());
   EXPECT_EQ(folderRead.error().kind, Kind::FolderInPlace);

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -146,11 +145,4 @@ void expectHeldPositionsOfRecord(const Form1& f) {
   EXPECT_FALSE(f.cbotastersp1->isHidden());
   EXPECT_TRUE(f.cbotastelsp2->isHidden()) << "player 2 by mouse hides them";
   EXPECT_TRUE(f.cbotastersp2->isHidden());
-}
-
-// A file that the listing finds and whose read fails, also for root: reading
-// a process's memory at address 0 gives an input/output error.
-bool makeUnreadable(const ProgramFolder& folder, const QString& name) {
-  folder.remove(name);
-  return QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile(name));
 }

@@ -61,7 +61,3 @@ struct NamedLanguageCase {
   const char* named;  // line 17 of settings.game
 };
 inline void PrintTo(const NamedLanguageCase& c, std::ostream* os) { *os << c.name; }
-
-// A file that the listing finds and whose read fails, also for root: reading
-// a process's memory at address 0 gives an input/output error.
-bool makeUnreadable(const ProgramFolder& folder, const QString& name);

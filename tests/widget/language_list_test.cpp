@@ -28,7 +28,7 @@ TEST_F(LanguageListEntries, ListShowsEachFilesFirstLineWithTheLanguageInUseSelec
 TEST_F(LanguageListEntries, EmptyAndUnreadableListedFilesGiveEmptyEntriesAtTheirPositions) {
   folder.writeBytes("b.lng", QByteArray());
   folder.write("c.lng", {"", "zwei"});
-  ASSERT_TRUE(makeUnreadable(folder, "d.lng"));
+  ASSERT_TRUE(folder.makeUnreadable("d.lng"));
   writeSettings(record("german.lng"));
   Form1& f = open();
 

@@ -164,7 +164,7 @@ TEST_F(MissingLanguage, MissingFallBackIsReportedByNameAndTheWindowStaysUsable) 
 }
 
 TEST_F(MissingLanguage, UnreadableFileAtStartLeavesTheWindowsTextsAsDrawn) {
-  ASSERT_TRUE(makeUnreadable(folder, "german.lng"));
+  ASSERT_TRUE(folder.makeUnreadable("german.lng"));
   writeSettings(record("german.lng"));
   Form1& f = open();
 
@@ -193,7 +193,7 @@ TEST_F(MissingLanguage, UnreadableFileAtStartLeavesTheWindowsTextsAsDrawn) {
 }
 
 TEST_F(MissingLanguage, UnreadableLanguageFileIsReportedByNameAndNothingStoredIsLost) {
-  ASSERT_TRUE(makeUnreadable(folder, "german.lng"));
+  ASSERT_TRUE(folder.makeUnreadable("german.lng"));
   const QStringList stored = record("german.lng");
   writeSettings(stored);
   folder.write("musik.txt", {"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"});

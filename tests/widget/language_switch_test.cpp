@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     rowName);
 
 TEST_F(LanguageSwitch, ChangeToAnUnreadableFileKeepsTheTextsAndLosesNoValue) {
-  ASSERT_TRUE(makeUnreadable(folder, "kaputt.lng"));
+  ASSERT_TRUE(folder.makeUnreadable("kaputt.lng"));
   writeSettings(record("german.lng"));
   Form1& f = openCounting();
   ASSERT_EQ(f.cbosprache->ListCount(), 3);

@@ -160,8 +160,7 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
         ASSERT_TRUE(form.cbosprache->setListIndex(form.cbosprache->ListIndex() == 0 ? 1 : 0));
         break;
       case Step::BreakFile:
-        folder.remove(kMusic);
-        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.datenFile(kMusic)));
+        ASSERT_TRUE(folder.makeUnreadable(kMusic));
         broken = true;
         break;
     }

@@ -61,19 +61,36 @@ QStringList linesOf(const QByteArray& bytes) {
   return lines;
 }
 
+namespace {
+// The exact spelling, as the game makes it.
+QString exactDaten() { return QStringLiteral("daten"); }
+}  // namespace
+
 ProgramFolder::ProgramFolder(bool withLanguages, const QString& nameTemplate)
     : dir_(nameTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/tavorin-XXXXXX")
                                   : QDir::tempPath() + QLatin1Char('/') + nameTemplate) {
-  if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("daten")))
-    throw std::runtime_error("cannot make a temporary program folder");
-  if (!withLanguages) return;
-  for (const QString& name : QDir(shippedDaten()).entryList({QStringLiteral("*.lng")}, QDir::Files))
-    QFile::copy(QDir(shippedDaten()).filePath(name), datenFile(name));
+  if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary program folder");
+  makeDaten(exactDaten(), withLanguages);
 }
 
-QString ProgramFolder::daten() const { return QDir(dir_.path()).filePath(QStringLiteral("daten")); }
+void ProgramFolder::makeDaten(const QString& spelling, bool withLanguages) const {
+  if (!QDir(dir_.path()).mkdir(spelling)) throw std::runtime_error("cannot make a daten folder");
+  if (withLanguages) copyShippedLanguages(spelling);
+}
 
-QString ProgramFolder::datenFile(const QString& name) const { return QDir(daten()).filePath(name); }
+void ProgramFolder::copyShippedLanguages(const QString& spelling) const {
+  for (const QString& name : QDir(shippedDaten()).entryList({QStringLiteral("*.lng")}, QDir::Files))
+    if (!QFile::copy(QDir(shippedDaten()).filePath(name), fileIn(spelling, name)))
+      throw std::runtime_error("cannot copy a shipped language file");
+}
+
+QString ProgramFolder::daten() const { return QDir(dir_.path()).filePath(exactDaten()); }
+
+QString ProgramFolder::datenFile(const QString& name) const { return fileIn(exactDaten(), name); }
+
+QString ProgramFolder::fileIn(const QString& spelling, const QString& name) const {
+  return QDir(QDir(dir_.path()).filePath(spelling)).filePath(name);
+}
 
 QByteArray fileBytes(const QStringList& lines) {
   QByteArray bytes;
@@ -81,14 +98,33 @@ QByteArray fileBytes(const QStringList& lines) {
   return bytes;
 }
 
+QString numberedLine(const QString& tag, int k) { return QStringLiteral("%1 %2").arg(tag).arg(k); }
+
+QStringList numberedLines(const QString& tag, int last, int first) {
+  QStringList lines;
+  for (int k = first; k <= last; ++k) lines.append(numberedLine(tag, k));
+  return lines;
+}
+
 void ProgramFolder::write(const QString& name, const QStringList& lines) const {
-  writeBytes(name, fileBytes(lines));
+  writeIn(exactDaten(), name, lines);
+}
+
+void ProgramFolder::writeIn(const QString& spelling, const QString& name,
+                            const QStringList& lines) const {
+  if (!writeFileBytes(fileIn(spelling, name), fileBytes(lines)))
+    throw std::runtime_error("cannot write fixture file");
 }
 
 void ProgramFolder::writeBytes(const QString& name, const QByteArray& bytes) const {
-  QFile file(datenFile(name));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+  if (!writeFileBytes(datenFile(name), bytes))
     throw std::runtime_error("cannot write fixture file");
+}
+
+void ProgramFolder::appendBytes(const QString& name, const QByteArray& bytes) const {
+  QFile file(datenFile(name));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot append to fixture file");
 }
 
 QByteArray ProgramFolder::bytes(const QString& name) const {
@@ -96,6 +132,10 @@ QByteArray ProgramFolder::bytes(const QString& name) const {
 }
 
 QStringList ProgramFolder::lines(const QString& name) const { return linesOf(bytes(name)); }
+
+QStringList ProgramFolder::linesIn(const QString& spelling, const QString& name) const {
+  return linesOf(readFileBytes(fileIn(spelling, name)).value_or(QByteArray()));
+}
 
 bool ProgramFolder::exists(const QString& name) const { return QFile::exists(datenFile(name)); }
 
@@ -107,10 +147,24 @@ void ProgramFolder::remove(const QString& name) const {
     QFile::remove(info.filePath());
 }
 
+bool ProgramFolder::makeUnreadable(const QString& name) const {
+  remove(name);
+  return makeUnreadableFile(datenFile(name));
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return file.readAll();
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool makeUnreadableFile(const QString& path) {
+  return QFile::link(QStringLiteral("/proc/self/mem"), path);
 }
 
 bool writeScript(const QString& path, const QString& body) {
@@ -127,7 +181,5 @@ bool writeScript(const QString& path, const QString& body) {
 
 void ProgramFolder::writeLanguage(const QString& name, const QString& language, const QString& tag,
                                   int n) const {
-  QStringList lines{language};
-  for (int k = 2; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
-  write(name, lines);
+  write(name, QStringList{language} + numberedLines(tag, n, 2));
 }

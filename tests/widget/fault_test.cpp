@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,6 +31,7 @@
 
 #include "dialog/form1.h"
 #include "files/textfile.h"
+#include "filewatch.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "standingame.h"
@@ -762,35 +762,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------- a program folder without an exact name
 
-// Every event in the folders watched since the watch began: an open, a
-// listing, a file made or changed.
-class Watch {
- public:
-  Watch() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-  ~Watch() {
-    if (fd_ >= 0) close(fd_);
-  }
-  bool add(const QByteArray& folder) {
-    return fd_ >= 0 && inotify_add_watch(fd_, folder.constData(), IN_ALL_EVENTS) >= 0;
-  }
-  int events() const {
-    alignas(inotify_event) char buffer[4096];
-    int count = 0;
-    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
-      for (char* p = buffer; p < buffer + n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(p);
-        // Closing without having read or written is the end of a stat.
-        if (!(event->mask & IN_CLOSE_NOWRITE)) ++count;
-        p += sizeof(inotify_event) + event->len;
-      }
-    }
-    return count;
-  }
-
- private:
-  int fd_;
-};
-
 bool writeRaw(const QByteArray& path, const QByteArray& bytes, mode_t mode) {
   const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return false;
@@ -825,8 +796,8 @@ TEST(OwnFolder, WithoutAnExactNameTheProgramEndsWithoutTouchingAnyDaten) {
       symlink((odd + "/tavorin_einstellungen").constData(), QFile::encodeName(link).constData()),
       0);
 
-  Watch watch;
-  ASSERT_TRUE(watch.add(QFile::encodeName(current.daten())));
+  FileWatch watch;
+  ASSERT_TRUE(watch.add(current.daten()));
   ASSERT_TRUE(watch.add(odd + "/daten"));
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

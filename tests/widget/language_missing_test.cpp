@@ -1,12 +1,10 @@
 // A language file that is missing, unreadable, short, or named by a path:
 // the window reports it, falls back to German and loses no stored value.
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 
+#include "filewatch.h"
 #include "language_fixture.h"
 #include "settings/settingsrecord.h"
 
@@ -16,28 +14,6 @@ using settings::lineIndex;
 namespace {
 
 using MissingLanguage = WindowTest;
-
-// Reports whether anything opened or read a file since the watch began.
-class OpenWatch {
- public:
-  explicit OpenWatch(const QString& path)
-      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-        watch_(fd_ < 0 ? -1
-                       : inotify_add_watch(fd_, QFile::encodeName(path).constData(),
-                                           IN_OPEN | IN_ACCESS)) {}
-  ~OpenWatch() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool valid() const { return watch_ >= 0; }
-  bool touched() const {
-    alignas(inotify_event) char buffer[4096];
-    return ::read(fd_, buffer, sizeof buffer) > 0;
-  }
-
- private:
-  int fd_;
-  int watch_;
-};
 
 TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenShowsGerman) {
   ASSERT_FALSE(folder.exists(kSettingsFile));
@@ -118,14 +94,14 @@ TEST_P(PathInLine17, FallsBackAndOpensNothingOutsideDaten) {
   named.replace(QStringLiteral("{outside}"), outsidePath);
   if (c.native) named = QDir::toNativeSeparators(named);
   writeSettings(record(named));
-  OpenWatch watchOutside(outsidePath);
-  OpenWatch watchBelow(folder.datenFile("unter/tief.lng"));
-  ASSERT_TRUE(watchOutside.valid() && watchBelow.valid());
+  FileWatch watchOutside;
+  FileWatch watchBelow;
+  ASSERT_TRUE(watchOutside.add(outsidePath) && watchBelow.add(folder.datenFile("unter/tief.lng")));
 
   Form1& f = open();
 
-  EXPECT_FALSE(watchOutside.touched()) << "the file beside daten was opened";
-  EXPECT_FALSE(watchBelow.touched()) << "the file below daten was opened";
+  EXPECT_EQ(watchOutside.events(), 0) << "the file beside daten was opened";
+  EXPECT_EQ(watchBelow.events(), 0) << "the file below daten was opened";
   expectMessages({kLanguageNotFound});
   EXPECT_EQ(f.sprachdatei, "german.lng");
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");

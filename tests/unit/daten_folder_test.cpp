@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/messages.h"
+#include "programfacts.h"
 #include "programfolder.h"
 #include "settings/datenfolder.h"
 #include "validsettings.h"
@@ -18,23 +19,21 @@ using settings::lineIndex;
 
 const QByteArray kHugeLine = QByteArray(2 * 1024 * 1024, 'x') + "\r\n";
 
-QByteArray encoded(const QStringList& lines) { return fileBytes(lines); }
-
-QStringList numbered(const QString& tag, int n) {
-  QStringList lines;
-  for (int k = 1; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
-  return lines;
+// The lines, then the huge line.
+void writeWithHugeLine(const ProgramFolder& folder, const QString& name, const QStringList& lines) {
+  folder.write(name, lines);
+  folder.appendBytes(name, kHugeLine);
 }
 
 TEST(DatenFolderReads, SettingsUpToLine20) {
   ProgramFolder folder(false);
   const DatenFolder daten(folder.path());
-  folder.writeBytes("settings.game", encoded(validSettings()) + kHugeLine);
+  writeWithHugeLine(folder, kSettingsFile, validSettings());
   EXPECT_EQ(daten.readSettings().speed, QStringLiteral("7"));
 
   QStringList cut = validSettings();
   cut.removeLast();
-  folder.writeBytes("settings.game", encoded(cut) + kHugeLine);
+  writeWithHugeLine(folder, kSettingsFile, cut);
   // Line 20 is passed over; the lines before it still count.
   const settings::LoadedSettings read = daten.readSettings();
   EXPECT_EQ(read.speed, QStringLiteral("7"));
@@ -45,17 +44,17 @@ TEST(DatenFolderReads, SettingsUpToLine20) {
 TEST(DatenFolderReads, LanguageFileUpToLine139AndTheListingLine1) {
   ProgramFolder folder(false);
   const DatenFolder daten(folder.path());
-  folder.writeBytes("lang.lng", encoded(numbered("L", 139)) + kHugeLine);
+  writeWithHugeLine(folder, "lang.lng", numberedLines("L", 139));
   const files::Result<files::LeadingLines> read = daten.readLanguageFile("lang.lng");
   ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
-  EXPECT_EQ(read.value().lines, numbered("L", 139));
+  EXPECT_EQ(read.value().lines, numberedLines("L", 139));
   EXPECT_FALSE(read.value().failure.has_value());
 
-  folder.writeBytes("kurz.lng", encoded({"Kurz"}) + kHugeLine);
-  folder.writeBytes("lang.lng", encoded(numbered("L", 138)) + kHugeLine);
+  writeWithHugeLine(folder, "kurz.lng", {"Kurz"});
+  writeWithHugeLine(folder, "lang.lng", numberedLines("L", 138));
   const files::Result<files::LeadingLines> cut = daten.readLanguageFile("lang.lng");
   ASSERT_TRUE(cut.ok());
-  EXPECT_EQ(cut.value().lines, numbered("L", 138)) << "the lines before it are kept";
+  EXPECT_EQ(cut.value().lines, numberedLines("L", 138)) << "the lines before it are kept";
   ASSERT_TRUE(cut.value().failure.has_value());
   EXPECT_EQ(cut.value().failure->kind, files::FileError::Kind::LineTooLong);
   const QList<LanguageEntry> listed = daten.listLanguages();
@@ -67,7 +66,7 @@ TEST(DatenFolderReads, LanguageFileUpToLine139AndTheListingLine1) {
 TEST(DatenFolderReads, MusicListItsCountAndThatManyPaths) {
   ProgramFolder folder(false);
   const DatenFolder daten(folder.path());
-  folder.writeBytes("musik.txt", encoded({"2", "a.mp3", "b.mp3"}) + kHugeLine);
+  writeWithHugeLine(folder, kMusicFile, {"2", "a.mp3", "b.mp3"});
   const files::Result<MusicListRead> read = daten.readMusicList();
   ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
   EXPECT_EQ(read.value().entries, QStringList({"a.mp3", "b.mp3"}));
@@ -75,7 +74,7 @@ TEST(DatenFolderReads, MusicListItsCountAndThatManyPaths) {
 
   // With a count of 3 the long line is a path the file promised: the paths
   // before it are kept, and the message says how many.
-  folder.writeBytes("musik.txt", encoded({"3", "a.mp3", "b.mp3"}) + kHugeLine);
+  writeWithHugeLine(folder, kMusicFile, {"3", "a.mp3", "b.mp3"});
   const files::Result<MusicListRead> promised = daten.readMusicList();
   ASSERT_TRUE(promised.ok());
   EXPECT_EQ(promised.value().entries, QStringList({"a.mp3", "b.mp3"}));
@@ -85,7 +84,7 @@ TEST(DatenFolderReads, MusicListItsCountAndThatManyPaths) {
                            "der Datei ist länger als 1 MiB.\nÜbernommen wurden die Einträge "
                            "davor (2); beim Speichern wird die Musikliste nur mit ihnen "
                            "gespeichert.")
-                .arg(folder.datenFile("musik.txt")));
+                .arg(folder.datenFile(kMusicFile)));
 }
 
 // A music list longer than any real one: at most 65,536 entries and
@@ -111,7 +110,8 @@ TEST_P(LongMusicList, IsReadUpToItsBoundAndNoFurther) {
   ProgramFolder folder(false);
   const DatenFolder daten(folder.path());
   const QByteArray line = QByteArray(c.lineLength, 'm') + "\r\n";
-  folder.writeBytes("musik.txt", QByteArray(c.count) + "\r\n" + line.repeated(c.lines));
+  folder.write(kMusicFile, {QString::fromUtf8(c.count)});
+  folder.appendBytes(kMusicFile, line.repeated(c.lines));
   const files::Result<MusicListRead> read = daten.readMusicList();
   ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
   EXPECT_EQ(read.value().entries.size(), c.entries);

@@ -11,12 +11,6 @@
 
 namespace {
 
-QStringList numberedLines(const QString& tag, int n) {
-  QStringList lines;
-  for (int k = 1; k <= n; ++k) lines.append(QStringLiteral("%1 %2").arg(tag).arg(k));
-  return lines;
-}
-
 // ---------------------------------------------------------- LanguageTable
 
 TEST(LanguageTableTest, HasNoPositionsBeforeTheFirstLoad) {

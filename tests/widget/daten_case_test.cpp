@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "files/savefile.h"
-#include "files/textfile.h"
 #include "windowfixture.h"
 
 using settings::Line;
@@ -26,25 +24,19 @@ using DatenCase = WindowTestWith<CaseOfDaten>;
 
 TEST_P(DatenCase, IsFoundAndSavedInto) {
   const CaseOfDaten& c = GetParam();
-  QDir program(folder.path());
-  // The fixture's daten holds the shipped language files: each spelling gets them.
-  const QStringList languages = QDir(folder.daten()).entryList({"*.lng"}, QDir::Files);
-  ASSERT_TRUE(program.rename("daten", "daten-vorlage"));
+  // Only the case's spellings, each with the shipped language files that the
+  // fixture's daten holds.
+  const qsizetype languages = QDir(folder.daten()).entryList({"*.lng"}, QDir::Files).size();
+  ASSERT_TRUE(QDir(folder.daten()).removeRecursively());
   for (const QString& name : c.folders) {
-    ASSERT_TRUE(program.mkdir(name));
-    for (const QString& language : languages)
-      ASSERT_TRUE(QFile::copy(program.filePath("daten-vorlage/" + language),
-                              program.filePath(name + "/" + language)));
+    folder.makeDaten(name);
     // Each folder's speed is its own name's length, so the one loaded shows.
-    const QStringList lines =
-        validSettings({{Line::Speed, QString::number(name.size() + 10 * c.folders.indexOf(name))}});
-    ASSERT_TRUE(files::writeLines(program.filePath(name), "settings.game", lines).ok());
+    folder.writeIn(name, kSettingsFile,
+                   validSettings({{Line::Speed,
+                                   QString::number(name.size() + 10 * c.folders.indexOf(name))}}));
   }
-  ASSERT_TRUE(QDir(program.filePath("daten-vorlage")).removeRecursively());
   const auto speedIn = [&](const QString& name) {
-    const files::Result<QStringList> read =
-        files::readLines(program.filePath(name), "settings.game");
-    return read ? read.value().value(lineIndex(Line::Speed)) : QStringLiteral("<unreadable>");
+    return folder.linesIn(name, kSettingsFile).value(lineIndex(Line::Speed));
   };
   QStringList before;
   for (const QString& name : c.folders) before.append(speedIn(name));
@@ -53,7 +45,7 @@ TEST_P(DatenCase, IsFoundAndSavedInto) {
   Form1& f = open();
   EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().value(0).text.toStdString();
   EXPECT_EQ(f.txtgeschw->Text(), before[c.folders.indexOf(found)]);
-  EXPECT_EQ(f.cbosprache->ListCount(), languages.size());
+  EXPECT_EQ(f.cbosprache->ListCount(), languages);
 
   f.txtgeschw->setText("3");
   ASSERT_TRUE(f.speichern());
@@ -61,8 +53,9 @@ TEST_P(DatenCase, IsFoundAndSavedInto) {
     const QString& name = c.folders[i];
     EXPECT_EQ(speedIn(name), name == found ? QStringLiteral("3") : before[i]) << name.toStdString();
   }
-  EXPECT_TRUE(program.exists(found + "/musik.txt"));
-  EXPECT_EQ(program.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), c.folders.size())
+  EXPECT_TRUE(QFile::exists(folder.fileIn(found, kMusicFile)));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+            c.folders.size())
       << "a folder daten was made beside the one found";
 }
 

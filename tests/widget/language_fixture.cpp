@@ -122,8 +122,6 @@ std::string joined(const QStringList& lines) {
   return (QLatin1Char('[') + lines.join(QStringLiteral("|")) + QLatin1Char(']')).toStdString();
 }
 
-QString tagged(const QString& tag, int line) { return QStringLiteral("%1 %2").arg(tag).arg(line); }
-
 QString nativePath(const ProgramFolder& folder, const QString& name) {
   return QDir::toNativeSeparators(folder.datenFile(name));
 }

@@ -43,8 +43,6 @@ void expectBoundTo(const Form1& f, const std::function<QString(int)>& line);
 // A file's lines in one text, for readable failures.
 std::string joined(const QStringList& lines);
 
-QString tagged(const QString& tag, int line);
-
 QString nativePath(const ProgramFolder& folder, const QString& name);
 
 // A record that every list must take at its stored position: computer

@@ -83,8 +83,7 @@ using PathInLine17 = WindowTestWith<PathCase>;
 TEST_P(PathInLine17, FallsBackAndOpensNothingOutsideDaten) {
   const PathCase& c = GetParam();
   // A whole language file below daten, and the same beside it.
-  QStringList whole;
-  for (int k = 1; k <= 140; ++k) whole.append(tagged("DRAUSSEN", k));
+  const QStringList whole = numberedLines("DRAUSSEN", 140);
   ASSERT_TRUE(QDir(folder.daten()).mkdir("unter"));
   folder.write("unter/tief.lng", whole);
   const QString outsidePath = QDir(folder.path()).filePath("draussen.lng");
@@ -233,8 +232,7 @@ using CutLanguageFile = WindowTestWith<CutCase>;
 
 TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
   const CutCase& c = GetParam();
-  QStringList lines{QStringLiteral("Kurz")};
-  for (int k = 2; k <= c.lines; ++k) lines.append(tagged("K", k));
+  QStringList lines = QStringList{QStringLiteral("Kurz")} + numberedLines("K", c.lines, 2);
   if (c.tooLong) lines[c.tooLong - 1] = QString(1024 * 1024 + 1, QLatin1Char('x'));
   folder.write("kurz.lng", lines);
   const QStringList stored = record("kurz.lng");
@@ -260,7 +258,7 @@ TEST_P(CutLanguageFile, IsBoundAsFarAsItWasReadAndReportedIncomplete) {
   }
   EXPECT_EQ(f.texte.size(), read + 2);
   expectBoundTo(f, [read](int k) {
-    return k == 1 ? QStringLiteral("Kurz") : k <= read ? tagged("K", k) : QString();
+    return k == 1 ? QStringLiteral("Kurz") : k <= read ? numberedLine("K", k) : QString();
   });
   expectHeldPositionsOfRecord(f);
   EXPECT_EQ(f.cbosprache->List(f.cbosprache->ListIndex()), "Kurz");

@@ -107,7 +107,7 @@ TEST_P(ChangeToAShorterFile, LeavesNothingOfTheLongerOne) {
   EXPECT_EQ(f.texte.size(), c.shorter + 2);
   for (int k = c.shorter + 1; k <= c.longer; ++k) EXPECT_EQ(f.texte.text(k), QString()) << k;
   expectBoundTo(f, [&](int k) {
-    return k == 1 ? QStringLiteral("Kurz") : k <= c.shorter ? tagged("B", k) : QString();
+    return k == 1 ? QStringLiteral("Kurz") : k <= c.shorter ? numberedLine("B", k) : QString();
   });
 }
 

@@ -52,7 +52,7 @@ TEST_F(LanguageTexts, EachTextComesFromItsOwnLine) {
   Form1& f = open();
 
   EXPECT_TRUE(dialogs.messages().isEmpty());
-  expectBoundTo(f, [](int k) { return tagged("L", k); });
+  expectBoundTo(f, [](int k) { return numberedLine("L", k); });
   for (int k = 0; k < 5; ++k) EXPECT_EQ(f.cboki->ItemData(k), k);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(f.cbosp1man->ItemData(k), k);
@@ -93,7 +93,7 @@ TEST_F(LanguageTexts, FileOf137LinesLoadsWholeAndLine138ReadsEmpty) {
 
   EXPECT_TRUE(dialogs.messages().isEmpty()) << "137 lines are a whole language file";
   EXPECT_EQ(f.texte.size(), 139);
-  expectBoundTo(f, [](int k) { return k <= 137 ? tagged("K", k) : QString(); });
+  expectBoundTo(f, [](int k) { return k <= 137 ? numberedLine("K", k) : QString(); });
   EXPECT_EQ(f.cmdübernehmen->toolTip(), "K 137");
   EXPECT_EQ(f.cmdexit->toolTip(), QString());
 }
@@ -111,7 +111,7 @@ TEST_F(LanguageTexts, FileOf200LinesIsReadUpToLine139AndShowsNothingPastLine138)
   EXPECT_EQ(f.texte.text(140), QString());
   EXPECT_EQ(f.texte.text(200), QString());
   EXPECT_EQ(f.texte.text(70), "G 70") << "lines 45 to 104 are read and shown nowhere";
-  expectBoundTo(f, [](int k) { return tagged("G", k); });
+  expectBoundTo(f, [](int k) { return numberedLine("G", k); });
 }
 
 TEST_F(LanguageTexts, EmptyLine3GivesLine2AndABlankAsTitle) {
@@ -126,14 +126,14 @@ TEST_F(LanguageTexts, EmptyLine3GivesLine2AndABlankAsTitle) {
 }
 
 TEST_F(LanguageTexts, EmptyLineInTheMiddleGivesAnEmptyTextAndTheRestKeepTheirLines) {
-  QStringList lines;
-  for (int k = 1; k <= 140; ++k) lines.append(k == 19 || k == 113 ? QString() : tagged("M", k));
+  QStringList lines = numberedLines("M", 140);
+  lines[19 - 1] = lines[113 - 1] = QString();
   folder.write("mitte.lng", lines);
   writeSettings(record("mitte.lng"));
   Form1& f = open();
 
   EXPECT_TRUE(dialogs.messages().isEmpty());
-  expectBoundTo(f, [](int k) { return k == 19 || k == 113 ? QString() : tagged("M", k); });
+  expectBoundTo(f, [](int k) { return k == 19 || k == 113 ? QString() : numberedLine("M", k); });
   EXPECT_EQ(f.cboki->List(2), QString());
   EXPECT_EQ(f.cboki->ListIndex(), 2) << "an empty entry is still an entry";
 }

@@ -88,7 +88,7 @@ const SizeCase kSizeCases[] = {
      240 + 1680 + 1215},
 };
 
-class LabelSize : public WindowTest, public testing::WithParamInterface<SizeCase> {};
+using LabelSize = WindowTestWith<SizeCase>;
 
 TEST_P(LabelSize, KeepsItsEdgeAndShowsItsTextInItsOwnBox) {
   const SizeCase& c = GetParam();
@@ -284,7 +284,7 @@ const KeyCase kKeyCases[] = {
      false},
 };
 
-class LabelAccessKey : public WindowTest, public testing::WithParamInterface<KeyCase> {};
+using LabelAccessKey = WindowTestWith<KeyCase>;
 
 TEST_P(LabelAccessKey, MovesTheFocusToTheNextControlThatCanTakeIt) {
   const KeyCase& c = GetParam();

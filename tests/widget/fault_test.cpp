@@ -29,24 +29,15 @@
 #include <functional>
 #include <map>
 
-#include "dialog/form1.h"
 #include "files/textfile.h"
 #include "filewatch.h"
-#include "programfolder.h"
-#include "scripteddialogs.h"
 #include "standingame.h"
-#include "validsettings.h"
-#include "window.h"
+#include "windowfixture.h"
 
 using settings::Line;
 using settings::lineIndex;
 
 namespace {
-
-const QString kSettings = QStringLiteral("settings.game");
-const QString kMusic = QStringLiteral("musik.txt");
-// The message of a load that could not read line 17 of settings.game.
-const char* const kLanguageMissing = "Die Sprachdatei wurde nicht gefunden.";
 
 // A complete record naming german.lng, so that loading raises no message.
 const QStringList kOldSettings = validSettings();
@@ -219,9 +210,9 @@ struct FaultCase {
   // Before the helper runs; for the unprivileged run, after the folder has
   // been given to that user, so that a mode set here binds it.
   std::function<void(const ProgramFolder&)> spoil;
-  // Each message of the load, in order: the file it names, or kLanguageMissing.
+  // Each message of the load, in order: the file it names, or kLanguageNotFound.
   QStringList loadMessages;
-  const char* failing;      // the file the save reports; nullptr: it succeeds
+  QString failing;          // the file the save reports; empty: it succeeds
   rlim_t sizeLimit = 0;     // RLIMIT_FSIZE of the window's process
   const char* state = "B";  // the new values given before "Spiel starten"
   // daten on a tmpfs of its own, filled up to this many free pages; -1: not
@@ -281,11 +272,10 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   if (c.freePages >= 0) {
     disk.emplace(folder.daten());
     if (!disk->mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
-    for (const QString& name : QDir(shippedDaten()).entryList({"*.lng"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(QDir(shippedDaten()).filePath(name), folder.datenFile(name)));
+    folder.copyShippedLanguages();
   }
-  folder.write(kSettings, kOldSettings);
-  folder.write(kMusic, kOldMusic);
+  folder.write(kSettingsFile, kOldSettings);
+  folder.write(kMusicFile, kOldMusic);
   StandInGame game(folder);
   if (c.runner == Runner::Unprivileged && geteuid() == 0) {
     ASSERT_NO_FATAL_FAILURE(chownTree(folder.path(), *unprivilegedAccount()));
@@ -308,7 +298,7 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   const QStringList loadMessages = strings(run.output[QStringLiteral("load")]);
   ASSERT_EQ(loadMessages.size(), c.loadMessages.size()) << str(loadMessages.join("\n---\n"));
   for (int i = 0; i < loadMessages.size(); ++i) {
-    const QString expected = c.loadMessages[i] == QLatin1String(kLanguageMissing)
+    const QString expected = c.loadMessages[i] == kLanguageNotFound
                                  ? c.loadMessages[i]
                                  : nativeDatenFile(folder, c.loadMessages[i]);
     EXPECT_TRUE(loadMessages[i].contains(expected))
@@ -319,18 +309,18 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
   const bool ended = run.output[QStringLiteral("ended")].toBool();
   const auto after = snapshot(folder);
 
-  if (!c.failing) {
+  if (c.failing.isEmpty()) {
     EXPECT_TRUE(pressMessages.isEmpty()) << str(pressMessages.join("\n---\n"));
     EXPECT_TRUE(ended);
     EXPECT_TRUE(game.started(5000));
-    EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), "17")
+    EXPECT_EQ(folder.lines(kSettingsFile).value(lineIndex(Line::Speed)), "17")
         << "settings.game was not renewed";
-    EXPECT_EQ(folder.lines(kMusic).value(0), "4") << "musik.txt was not renewed";
+    EXPECT_EQ(folder.lines(kMusicFile).value(0), "4") << "musik.txt was not renewed";
   } else {
     ASSERT_EQ(pressMessages.size(), 1) << str(pressMessages.join("\n---\n"));
     const QString message = pressMessages[0];
-    const QString failing = QString::fromUtf8(c.failing);
-    const QString other = failing == kMusic ? kSettings : kMusic;
+    const QString& failing = c.failing;
+    const QString other = failing == kMusicFile ? kSettingsFile : kMusicFile;
     const QString named = nativeDatenFile(folder, failing);
     EXPECT_TRUE(message.contains(named)) << "should name " << str(named) << ":\n" << str(message);
     EXPECT_FALSE(ended);
@@ -364,8 +354,8 @@ TEST_P(FailingDisk, SpielStartenReportsAndLosesNothing) {
 // write it and make a file beside it, but not rename onto it, nor give a
 // new file root as its owner. So it is written in place.
 void refuseRenamingOntoSettings(const ProgramFolder& p) {
-  ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kSettings)).constData(), 0, 0), 0);
-  setMode(p.datenFile(kSettings), 0666);
+  ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kSettingsFile)).constData(), 0, 0), 0);
+  setMode(p.datenFile(kSettingsFile), 0666);
   ASSERT_EQ(lchown(QFile::encodeName(p.daten()).constData(), 0, 0), 0);
   setMode(p.daten(), 01777);
 }
@@ -375,11 +365,11 @@ void refuseRenamingOntoSettings(const ProgramFolder& p) {
 void longMusicListInReadOnlyDaten(const ProgramFolder& p) {
   QStringList music{QStringLiteral("100")};
   for (int i = 0; i < 100; ++i) music << QStringLiteral("C:\\Musik\\Titel %1.mp3").arg(i);
-  p.write(kMusic, music);
+  p.write(kMusicFile, music);
   const std::optional<Account> player = unprivilegedAccount();
   ASSERT_TRUE(player);
-  ASSERT_EQ(lchown(QFile::encodeName(p.datenFile(kMusic)).constData(), player->uid, player->gid),
-            0);
+  ASSERT_EQ(
+      lchown(QFile::encodeName(p.datenFile(kMusicFile)).constData(), player->uid, player->gid), 0);
   setMode(p.daten(), 0555);
 }
 
@@ -389,12 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{.label = "nothing_wrong",
                   .runner = Runner::Plain,
                   .spoil = [](const ProgramFolder&) {},
-                  .failing = nullptr},
+                  .failing = {}},
         FaultCase{.label = "daten_missing",
                   .runner = Runner::Plain,
                   .spoil = [](const ProgramFolder& p) { QDir(p.daten()).removeRecursively(); },
-                  .loadMessages = {kLanguageMissing, "german.lng"},
-                  .failing = "musik.txt"},
+                  .loadMessages = {kLanguageNotFound, "german.lng"},
+                  .failing = kMusicFile},
         FaultCase{.label = "daten_read_only",
                   .runner = Runner::Unprivileged,
                   .spoil =
@@ -403,53 +393,53 @@ INSTANTIATE_TEST_SUITE_P(
                           setMode(p.datenFile(name), 0444);
                         setMode(p.daten(), 0555);
                       },
-                  .failing = "musik.txt"},
+                  .failing = kMusicFile},
         // The files themselves may be written: the save writes them in place.
         FaultCase{.label = "daten_read_only_files_writable",
                   .runner = Runner::Unprivileged,
                   .spoil = [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
-                  .failing = nullptr},
+                  .failing = {}},
         FaultCase{
             .label = "settings_game_read_only",
             .runner = Runner::Unprivileged,
-            .spoil = [](const ProgramFolder& p) { setMode(p.datenFile("settings.game"), 0444); },
-            .failing = "settings.game"},
+            .spoil = [](const ProgramFolder& p) { setMode(p.datenFile(kSettingsFile), 0444); },
+            .failing = kSettingsFile},
         FaultCase{.label = "musik_txt_read_only",
                   .runner = Runner::Unprivileged,
-                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile("musik.txt"), 0444); },
-                  .failing = "musik.txt"},
+                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile(kMusicFile), 0444); },
+                  .failing = kMusicFile},
         // Unreadable is passed over at load like a missing file; it cannot be
         // replaced either, so nothing of it is lost.
         FaultCase{.label = "settings_game_unreadable",
                   .runner = Runner::Unprivileged,
-                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile("settings.game"), 0); },
-                  .loadMessages = {kLanguageMissing},
-                  .failing = "settings.game"},
+                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile(kSettingsFile), 0); },
+                  .loadMessages = {kLanguageNotFound},
+                  .failing = kSettingsFile},
         FaultCase{.label = "musik_txt_unreadable",
                   .runner = Runner::Unprivileged,
-                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile("musik.txt"), 0); },
-                  .loadMessages = {"musik.txt"},
-                  .failing = "musik.txt"},
+                  .spoil = [](const ProgramFolder& p) { setMode(p.datenFile(kMusicFile), 0); },
+                  .loadMessages = {kMusicFile},
+                  .failing = kMusicFile},
         FaultCase{.label = "folder_in_place_of_settings_game",
                   .runner = Runner::Plain,
-                  .spoil = [](const ProgramFolder& p) { makeFolder(p, "settings.game"); },
-                  .loadMessages = {kLanguageMissing},
-                  .failing = "settings.game"},
+                  .spoil = [](const ProgramFolder& p) { makeFolder(p, kSettingsFile); },
+                  .loadMessages = {kLanguageNotFound},
+                  .failing = kSettingsFile},
         FaultCase{.label = "folder_in_place_of_musik_txt",
                   .runner = Runner::Plain,
-                  .spoil = [](const ProgramFolder& p) { makeFolder(p, "musik.txt"); },
-                  .failing = "musik.txt"},
+                  .spoil = [](const ProgramFolder& p) { makeFolder(p, kMusicFile); },
+                  .failing = kMusicFile},
         // The file size limit stops the write after its first 2 KiB.
         FaultCase{.label = "musik_txt_stopped_part_way",
                   .runner = Runner::FileSizeLimit,
                   .spoil = [](const ProgramFolder&) {},
-                  .failing = "musik.txt",
+                  .failing = kMusicFile,
                   .sizeLimit = 2048,
                   .state = "B+music"},
         FaultCase{.label = "settings_game_stopped_part_way",
                   .runner = Runner::FileSizeLimit,
                   .spoil = [](const ProgramFolder&) {},
-                  .failing = "settings.game",
+                  .failing = kSettingsFile,
                   .sizeLimit = 2048,
                   .state = "B+picture"},
         // Written in place (daten read-only, the files not): the limit stops
@@ -457,14 +447,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{.label = "in_place_stopped_part_way",
                   .runner = Runner::Unprivileged,
                   .spoil = [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
-                  .failing = "musik.txt",
+                  .failing = kMusicFile,
                   .sizeLimit = 2048,
                   .state = "B+music"},
         // A full disk under a file written in place: no room can be reserved.
         FaultCase{.label = "in_place_disk_full",
                   .runner = Runner::Unprivileged,
                   .spoil = [](const ProgramFolder& p) { setMode(p.daten(), 0555); },
-                  .failing = "musik.txt",
+                  .failing = kMusicFile,
                   .sizeLimit = 0,
                   .state = "B+music",
                   .freePages = 1},
@@ -473,20 +463,20 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{.label = "disk_full_before_settings_game",
                   .runner = Runner::Plain,
                   .spoil = [](const ProgramFolder&) {},
-                  .failing = "settings.game",
+                  .failing = kSettingsFile,
                   .sizeLimit = 0,
                   .state = "B+picture",
                   .freePages = 1},
         FaultCase{.label = "settings_game_of_another_owner_in_a_sticky_folder",
                   .runner = Runner::Unprivileged,
                   .spoil = refuseRenamingOntoSettings,
-                  .failing = nullptr},
+                  .failing = {}},
         // In place, the old file already past the limit: what is refused
         // leaves the old bytes, and the message says so.
         FaultCase{.label = "in_place_old_file_past_the_limit",
                   .runner = Runner::Unprivileged,
                   .spoil = longMusicListInReadOnlyDaten,
-                  .failing = "musik.txt",
+                  .failing = kMusicFile,
                   .sizeLimit = 2048,
                   .state = "B+music"}),
     [](const testing::TestParamInfo<FaultCase>& tested) {
@@ -502,8 +492,8 @@ TEST(SharedDaten, EachMemberReadsWhatTheOtherSaved) {
   if (geteuid() != 0 || !daemon || !games || !unprivilegedAccount())
     GTEST_SKIP() << "needs root, the users daemon and nobody, and the group games";
   ProgramFolder folder;
-  folder.write(kSettings, kOldSettings);
-  folder.write(kMusic, kOldMusic);
+  folder.write(kSettingsFile, kOldSettings);
+  folder.write(kMusicFile, kOldMusic);
   setMode(folder.path(), 0755);
   ASSERT_NO_FATAL_FAILURE(chownTree(folder.daten(), Account{0, games->gr_gid}));
   setMode(folder.daten(), 02775);
@@ -526,8 +516,8 @@ TEST(SharedDaten, EachMemberReadsWhatTheOtherSaved) {
         << str(strings(run.output["load"]).join("\n---\n"));
     EXPECT_TRUE(strings(run.output["press"]).isEmpty())
         << str(strings(run.output["press"]).join("\n---\n"));
-    EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), turn.speed);
-    for (const QString& name : {kSettings, kMusic}) {
+    EXPECT_EQ(folder.lines(kSettingsFile).value(lineIndex(Line::Speed)), turn.speed);
+    for (const QString& name : {kSettingsFile, kMusicFile}) {
       struct stat st {};
       ASSERT_EQ(stat(QFile::encodeName(folder.datenFile(name)).constData(), &st), 0);
       EXPECT_EQ(st.st_uid, 0u) << str(name);
@@ -547,7 +537,7 @@ constexpr rlim_t kAddressLimit = rlim_t(2) << 30;
 
 struct HugeFileCase {
   const char* label;
-  const char* file;          // made a 32 GB hole in daten
+  QString file;              // made a 32 GB hole in daten
   QStringList loadMessages;  // as in FaultCase
   // Instead of the hole: this line, then 20 MiB of repeat.
   const char* firstLine = nullptr;
@@ -567,8 +557,8 @@ class HugeFile : public testing::TestWithParam<HugeFileCase> {};
 TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   const HugeFileCase& c = GetParam();
   const auto prepare = [](const ProgramFolder& folder) {
-    folder.write(kSettings, kOldSettings);
-    folder.write(kMusic, kOldMusic);
+    folder.write(kSettingsFile, kOldSettings);
+    folder.write(kMusicFile, kOldMusic);
   };
   ProgramFolder usual;
   prepare(usual);
@@ -579,7 +569,7 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   ProgramFolder folder;
   prepare(folder);
   {
-    QFile huge(folder.datenFile(QString::fromUtf8(c.file)));
+    QFile huge(folder.datenFile(c.file));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
     if (c.repeat) {
       // Written a block at a time: the helper's peak memory counts this
@@ -599,14 +589,14 @@ TEST_P(HugeFile, CostsNoMoreThanASmallOne) {
   const QStringList loadMessages = strings(run.output["load"]);
   ASSERT_EQ(loadMessages.size(), c.loadMessages.size()) << str(loadMessages.join("\n---\n"));
   for (int i = 0; i < loadMessages.size(); ++i) {
-    const QString expected = c.loadMessages[i] == QLatin1String(kLanguageMissing)
+    const QString expected = c.loadMessages[i] == kLanguageNotFound
                                  ? c.loadMessages[i]
                                  : nativeDatenFile(folder, c.loadMessages[i]);
     EXPECT_TRUE(loadMessages[i].contains(expected)) << str(loadMessages[i]);
   }
   EXPECT_TRUE(strings(run.output["press"]).isEmpty())
       << str(strings(run.output["press"]).join("\n"));
-  EXPECT_EQ(folder.lines(kSettings).value(lineIndex(Line::Speed)), "17")
+  EXPECT_EQ(folder.lines(kSettingsFile).value(lineIndex(Line::Speed)), "17")
       << "settings.game was not saved";
 
   EXPECT_EQ(run.output["musicLoaded"].toInt(), c.musicLoaded);
@@ -638,25 +628,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Every line fails and is passed over, as in a missing file: no
         // language is named.
         HugeFileCase{
-            .label = "settings_game", .file = "settings.game", .loadMessages = {kLanguageMissing}},
+            .label = "settings_game", .file = kSettingsFile, .loadMessages = {kLanguageNotFound}},
         // Nothing taken: the list stays empty.
         HugeFileCase{.label = "musik_txt",
-                     .file = "musik.txt",
-                     .loadMessages = {"musik.txt"},
+                     .file = kMusicFile,
+                     .loadMessages = {kMusicFile},
                      .firstLine = nullptr,
                      .repeat = nullptr,
                      .musicLoaded = 0},
         // Lines short enough to be read, but far more than any list holds:
         // the entries up to the bound are taken.
         HugeFileCase{.label = "musik_txt_empty_lines_without_count",
-                     .file = "musik.txt",
-                     .loadMessages = {"musik.txt"},
+                     .file = kMusicFile,
+                     .loadMessages = {kMusicFile},
                      .firstLine = "Musik",
                      .repeat = "\r\n",
                      .musicLoaded = 65536},
         HugeFileCase{.label = "musik_txt_short_lines_huge_count",
-                     .file = "musik.txt",
-                     .loadMessages = {"musik.txt"},
+                     .file = kMusicFile,
+                     .loadMessages = {kMusicFile},
                      .firstLine = "999999999",
                      .repeat = "a.mp3\r\n",
                      .musicLoaded = 65536},
@@ -681,7 +671,7 @@ bool canInjectFaults() {
 
 struct ReadErrorCase {
   const char* label;
-  const char* file;  // its second read fails with an input/output error
+  QString file;  // its second read fails with an input/output error
   QStringList lines;
   QStringList loadMessages;  // fragments of the one load message, or none
   QStringList savedSettings;
@@ -708,9 +698,9 @@ TEST_P(ReadError, FailsOnlyWhatItFallsIn) {
   const ReadErrorCase& c = GetParam();
   if (!canInjectFaults()) GTEST_SKIP() << "strace cannot trace a child here";
   ProgramFolder folder;
-  folder.write(kSettings, kOldSettings);
-  folder.write(kMusic, kOldMusic);
-  const QString file = QString::fromUtf8(c.file);
+  folder.write(kSettingsFile, kOldSettings);
+  folder.write(kMusicFile, kOldMusic);
+  const QString& file = c.file;
   folder.write(file, c.lines);
   const HelperResult run =
       runHelper({folder.path(), "keep", "apply"},
@@ -727,8 +717,8 @@ TEST_P(ReadError, FailsOnlyWhatItFallsIn) {
     EXPECT_TRUE(loadMessages[0].contains(wanted)) << str(loadMessages[0]);
   }
   EXPECT_TRUE(strings(run.output["press"]).isEmpty());
-  EXPECT_EQ(folder.lines(kSettings), c.savedSettings);
-  EXPECT_EQ(folder.lines(kMusic), c.savedMusic);
+  EXPECT_EQ(folder.lines(kSettingsFile), c.savedSettings);
+  EXPECT_EQ(folder.lines(kMusicFile), c.savedMusic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -736,13 +726,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Line 1 longer than the first read: only it is lost.
         ReadErrorCase{.label = "settings_game",
-                      .file = "settings.game",
+                      .file = kSettingsFile,
                       .lines = validSettings({{Line::Speed, QString(6000, QLatin1Char('7'))}}),
                       .savedSettings = validSettings({{Line::Speed, "5"}}),
                       .savedMusic = kOldMusic},
         ReadErrorCase{
             .label = "musik_txt",
-            .file = "musik.txt",
+            .file = kMusicFile,
             .lines = {"4", "C:\\a.mp3", "C:\\b.mp3", QString(6000, QLatin1Char('c')), "C:\\d.mp3"},
             .loadMessages = {"„{file}“ konnte nur zum Teil gelesen werden.", "Ein-/Ausgabefehler",
                              "Übernommen wurden die Einträge davor (2)"},
@@ -775,17 +765,18 @@ bool writeRaw(const QByteArray& path, const QByteArray& bytes, mode_t mode) {
 // starts nothing, neither there nor in its own folder.
 TEST(OwnFolder, WithoutAnExactNameTheProgramEndsWithoutTouchingAnyDaten) {
   ProgramFolder current;
-  current.write(kSettings, kOldSettings);
-  current.write(kMusic, kOldMusic);
+  current.write(kSettingsFile, kOldSettings);
+  current.write(kMusicFile, kOldMusic);
   StandInGame game(current);
-  const QByteArray settingsBefore = current.bytes(kSettings);
+  const QByteArray settingsBefore = current.bytes(kSettingsFile);
 
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
   const QByteArray odd = QFile::encodeName(root.path()) + "/Spiel f\xfcr Zwei";
   ASSERT_EQ(mkdir(odd.constData(), 0755), 0);
   ASSERT_EQ(mkdir((odd + "/daten").constData(), 0755), 0);
-  ASSERT_TRUE(writeRaw(odd + "/daten/settings.game", current.bytes(kSettings), 0644));
+  ASSERT_TRUE(writeRaw(odd + "/daten/" + QFile::encodeName(kSettingsFile),
+                       current.bytes(kSettingsFile), 0644));
   QFile program(QStringLiteral(TAVORIN_PROGRAM));
   ASSERT_TRUE(program.open(QIODevice::ReadOnly));
   ASSERT_TRUE(writeRaw(odd + "/tavorin_einstellungen", program.readAll(), 0755));
@@ -827,7 +818,7 @@ TEST(OwnFolder, WithoutAnExactNameTheProgramEndsWithoutTouchingAnyDaten) {
   process.waitForFinished();
 
   EXPECT_EQ(watch.events(), 0) << "a daten folder was read or written";
-  EXPECT_EQ(current.bytes(kSettings), settingsBefore);
+  EXPECT_EQ(current.bytes(kSettingsFile), settingsBefore);
   EXPECT_FALSE(game.started(300)) << "the current folder's game was started";
 }
 
@@ -841,9 +832,10 @@ struct Version {
 // The process killed at moments spread over several saves: afterwards each
 // file is whole, the old or the new one, and what a new start loads is that
 // file, not some leftover of the killed save.
-TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
-  ProgramFolder folder;
-  folder.write(kSettings, kOldSettings);
+using KilledDuringSave = WindowTest;
+
+TEST_F(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
+  writeSettings(kOldSettings);
   // The two versions the loop writes by turns, each saved once to know its bytes.
   Version versions[2];
   const char* states[] = {"A+music", "B+music"};
@@ -851,7 +843,7 @@ TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
     const HelperResult run = runHelper({folder.path(), QString::fromUtf8(states[v]), "apply"}, {});
     ASSERT_TRUE(run.finished && run.exitCode == 0) << str(run.errors);
     ASSERT_TRUE(strings(run.output["press"]).isEmpty());
-    versions[v] = {folder.bytes(kSettings), folder.bytes(kMusic)};
+    versions[v] = {folder.bytes(kSettingsFile), folder.bytes(kMusicFile)};
   }
   ASSERT_NE(versions[0].settings, versions[1].settings);
   ASSERT_NE(versions[0].music, versions[1].music);
@@ -883,21 +875,20 @@ TEST(KilledDuringSave, EachFileIsTheOldOrTheNewOneWhole) {
     ASSERT_TRUE(process.waitForFinished());
     ASSERT_EQ(process.exitStatus(), QProcess::CrashExit) << "the loop ended by itself";
 
-    const int settings = which(folder.bytes(kSettings), &Version::settings);
-    const int music = which(folder.bytes(kMusic), &Version::music);
+    const int settings = which(folder.bytes(kSettingsFile), &Version::settings);
+    const int music = which(folder.bytes(kMusicFile), &Version::music);
     ASSERT_NE(settings, -1) << "settings.game is neither version, at moment " << moment;
     ASSERT_NE(music, -1) << "musik.txt is neither version, at moment " << moment;
     ++seen[settings];
 
     // A new start loads exactly these files: a save right away writes them
     // back byte for byte.
-    ScriptedDialogs dialogs;
-    const auto windowOwner = openWindow(folder, dialogs);
-    Form1& window = *windowOwner;
+    Form1& window = open();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << str(dialogs.messages().value(0).text);
     ASSERT_TRUE(window.speichern());
-    EXPECT_EQ(folder.bytes(kSettings), versions[settings].settings);
-    EXPECT_EQ(folder.bytes(kMusic), versions[music].music);
+    EXPECT_EQ(folder.bytes(kSettingsFile), versions[settings].settings);
+    EXPECT_EQ(folder.bytes(kMusicFile), versions[music].music);
+    form.reset();
   }
   // Kills that all fell before the first save, or after saves stopped,
   // would have shown one version only.

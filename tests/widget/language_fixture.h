@@ -17,10 +17,6 @@
 
 #include "windowfixture.h"
 
-// Other names of the shared facts (programfacts.h), as some tests spell them.
-inline const QString& kNotFound = kLanguageNotFound;
-inline const QString& kError = kErrorTitle;
-
 // The player's choice of an entry: the list shows it, then it is activated,
 // as the drop-down does.
 void choose(ComboBox* list, int index);

@@ -27,8 +27,8 @@ TEST_F(MissingLanguage, FirstStartReportsTheMissingLanguageBeforeTheWindowThenSh
   EXPECT_EQ(f.cmdexit->text(), "Abbrechen");
   EXPECT_EQ(f.cbosprache->ListIndex(), 1) << "the fall-back's entry is selected";
   EXPECT_EQ(f.cbosprache->List(1), "Deutsch");
-  EXPECT_FALSE(folder.exists("settings.game")) << "the list's own selection saves nothing";
-  EXPECT_FALSE(folder.exists("musik.txt"));
+  EXPECT_FALSE(folder.exists(kSettingsFile)) << "the list's own selection saves nothing";
+  EXPECT_FALSE(folder.exists(kMusicFile));
 }
 
 using Line17NamingAFileNotInDaten = WindowTestWith<NamedLanguageCase>;
@@ -171,15 +171,15 @@ TEST_F(MissingLanguage, UnreadableLanguageFileIsReportedByNameAndNothingStoredIs
   ASSERT_TRUE(folder.makeUnreadable("german.lng"));
   const QStringList stored = record("german.lng");
   writeSettings(stored);
-  folder.write("musik.txt", {"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"});
+  folder.write(kMusicFile, {"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"});
   Form1& f = open();
 
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_EQ(shown[0].title, kErrorTitle);
   EXPECT_TRUE(shown[0].text.contains(nativePath(folder, "german.lng")))
       << shown[0].text.toStdString();
-  EXPECT_NE(shown[0].text, kNotFound);
+  EXPECT_NE(shown[0].text, kLanguageNotFound);
   EXPECT_FALSE(f.hasEnded());
   expectHeldPositionsOfRecord(f);
   ASSERT_EQ(f.cbosprache->ListCount(), 2);
@@ -191,7 +191,7 @@ TEST_F(MissingLanguage, UnreadableLanguageFileIsReportedByNameAndNothingStoredIs
 
   EXPECT_EQ(dialogs.messages().size(), 1);
   EXPECT_EQ(joined(savedSettings()), joined(stored));
-  EXPECT_EQ(folder.lines("musik.txt"), QStringList({"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"}));
+  EXPECT_EQ(folder.lines(kMusicFile), QStringList({"2", "C:\\Musik\\a.mp3", "C:\\Musik\\b.mid"}));
 }
 
 TEST_F(MissingLanguage, NoLanguageFileAtAllLeavesAnEmptyListAndSavesTheEmptyName) {

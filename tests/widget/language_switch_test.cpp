@@ -138,15 +138,15 @@ TEST_F(LanguageSwitch, ChangeToAnUnreadableFileKeepsTheTextsAndLosesNoValue) {
   EXPECT_EQ(joined(savedSettings()), joined(record("kaputt.lng")));
 }
 
-using FailingSwitch = WindowTestWith<const char*>;
+using FailingSwitch = WindowTestWith<QString>;
 
 TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
-  const QString blocked = QString::fromUtf8(GetParam());
+  const QString& blocked = GetParam();
   writeSettings(record("german.lng"));
-  folder.write("musik.txt", {"1", "C:\\Musik\\a.mp3"});
+  folder.write(kMusicFile, {"1", "C:\\Musik\\a.mp3"});
   Form1& f = openCounting();
   const QStringList settingsBefore = savedSettings();
-  const QStringList musicBefore = folder.lines("musik.txt");
+  const QStringList musicBefore = folder.lines(kMusicFile);
   // A folder where the file belongs: no one, root included, can write it.
   folder.remove(blocked);
   ASSERT_TRUE(QDir(folder.daten()).mkdir(blocked));
@@ -158,17 +158,17 @@ TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
   EXPECT_EQ(calls.loads, 0) << "nothing is reloaded";
   const auto shown = dialogs.messages();
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].title, kError);
+  EXPECT_EQ(shown[0].title, kErrorTitle);
   EXPECT_TRUE(shown[0].text.contains(nativePath(folder, blocked))) << shown[0].text.toStdString();
   EXPECT_EQ(f.sprachdatei, "german.lng");
   EXPECT_EQ(f.cbosprache->ListIndex(), 1) << "the language in use is shown again";
   EXPECT_EQ(clicks.count(), 2) << "the choice and the reselection";
   EXPECT_EQ(f.windowTitle(), "Tavorin Einstellungen");
-  if (blocked == "musik.txt") {
+  if (blocked == kMusicFile) {
     EXPECT_EQ(joined(savedSettings()), joined(settingsBefore));
   }
-  if (blocked == "settings.game") {
-    EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+  if (blocked == kSettingsFile) {
+    EXPECT_EQ(folder.lines(kMusicFile), musicBefore);
   }
 
   // Once the file can be written again, a save keeps the language in use.
@@ -176,13 +176,12 @@ TEST_P(FailingSwitch, ReportsKeepsTheLanguageAndStartsNothingMore) {
   f.cmdübernehmen->click();
   EXPECT_EQ(dialogs.messages().size(), 1);
   EXPECT_EQ(joined(savedSettings()), joined(record("german.lng")));
-  EXPECT_EQ(folder.lines("musik.txt"), musicBefore);
+  EXPECT_EQ(folder.lines(kMusicFile), musicBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockedFile, FailingSwitch,
-                         ::testing::Values("settings.game", "musik.txt"), [](const auto& tested) {
-                           return std::string(tested.param) == "musik.txt" ? "MusicList"
-                                                                           : "SettingsFile";
+INSTANTIATE_TEST_SUITE_P(BlockedFile, FailingSwitch, ::testing::Values(kSettingsFile, kMusicFile),
+                         [](const auto& tested) {
+                           return tested.param == kMusicFile ? "MusicList" : "SettingsFile";
                          });
 
 }  // namespace

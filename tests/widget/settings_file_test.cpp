@@ -349,7 +349,7 @@ struct LongLineCase {
 
 void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
 
-class LineTooLong : public WindowTest, public ::testing::WithParamInterface<LongLineCase> {};
+using LineTooLong = WindowTestWith<LongLineCase>;
 
 TEST_P(LineTooLong, IsPassedOverAndEveryOtherLineApplies) {
   const LongLineCase& c = GetParam();
@@ -358,7 +358,7 @@ TEST_P(LineTooLong, IsPassedOverAndEveryOtherLineApplies) {
   writeSettings(lines);
   Form1& f = open();
   if (c.languageMissing)
-    EXPECT_EQ(dialogs.messages().value(0).text, "Die Sprachdatei wurde nicht gefunden.");
+    EXPECT_EQ(dialogs.messages().value(0).text, kLanguageNotFound);
   else
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages()[0].text.toStdString();
   EXPECT_EQ(dialogs.messages().size(), c.languageMissing ? 1 : 0);

@@ -41,7 +41,7 @@ namespace {
 
 // A complete record naming german.lng, so that loading raises no message.
 const QStringList kOldSettings = validSettings();
-const QStringList kOldMusic = {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"};
+const QStringList kOldMusic = validMusicList();
 
 enum class Runner { Plain, Unprivileged, FileSizeLimit };
 

@@ -13,26 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "dialog/form1.h"
-#include "programfolder.h"
-#include "scripteddialogs.h"
-#include "validsettings.h"
-#include "window.h"
+#include "windowfixture.h"
 
 namespace {
 
-const QString kMusic = QStringLiteral("musik.txt");
-const QString kSettings = QStringLiteral("settings.game");
 const QColor kRed(255, 0, 0);
-
-// A settings file naming german.lng, so that a load shows no message of its own.
-QStringList settingsLines() { return validSettings(); }
-
-QByteArray crlf(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-  return bytes;
-}
 
 QStringList paths(int n, const QString& stem = QStringLiteral("/musik/titel")) {
   QStringList result;
@@ -66,19 +51,19 @@ struct Message {
   QStringList fragments;
 };
 
-const Message kBroken{QStringLiteral("Fehler"), {QStringLiteral("{musik}")}};
+const Message kBroken{kErrorTitle, {QStringLiteral("{musik}")}};
 // A list of which nothing could be taken: its file is kept.
 const Message kNothingTaken{
-    QStringLiteral("Fehler"),
+    kErrorTitle,
     {QStringLiteral("{musik}"),
      QStringLiteral("\nEs wurde kein Eintrag übernommen. Beim Speichern bleibt die Datei "
                     "unverändert, solange die Musikliste leer ist.")}};
 const Message kLineTooLongAtStart{
-    QStringLiteral("Fehler"),
+    kErrorTitle,
     {QStringLiteral("Die Musikliste „{musik}“ konnte nicht gelesen werden.\nEine Zeile der "
                     "Datei ist länger als 1 MiB.\nEs wurde kein Eintrag übernommen.")}};
 const Message kNoCountNothingTaken{
-    QStringLiteral("Fehler"),
+    kErrorTitle,
     {QStringLiteral("Die Musikliste „{musik}“ ist beschädigt: Die erste Zeile enthält keine "
                     "Anzahl der Einträge.\nEs wurde kein Eintrag übernommen. Beim Speichern "
                     "bleibt die Datei unverändert, solange die Musikliste leer ist.")}};
@@ -105,14 +90,14 @@ struct MusicCase {
 
 void PrintTo(const MusicCase& c, std::ostream* os) { *os << c.name; }
 
-class MusicListTest : public testing::TestWithParam<MusicCase> {};
+using MusicListTest = WindowTestWith<MusicCase>;
 
 QString resolve(const Form1& form, const ProgramFolder& folder, QString text) {
   static const QRegularExpression line(QStringLiteral("^L(\\d+)$"));
   const QRegularExpressionMatch m = line.match(text);
   if (m.hasMatch()) return form.texte.text(m.captured(1).toInt());
   return text.replace(QStringLiteral("{musik}"),
-                      QDir::toNativeSeparators(folder.datenFile(kMusic)));
+                      QDir::toNativeSeparators(folder.datenFile(kMusicFile)));
 }
 
 QStringList entriesOf(const ListBox& list) {
@@ -123,17 +108,15 @@ QStringList entriesOf(const ListBox& list) {
 
 TEST_P(MusicListTest, LoadsEditsAndSaves) {
   const MusicCase& c = GetParam();
-  ProgramFolder folder;
-  folder.write(kSettings, settingsLines());
-  if (c.file == File::Bytes) folder.writeBytes(kMusic, c.bytes);
-  const QByteArray settingsBefore = folder.bytes(kSettings);
+  // settings.game names german.lng, so that a load shows no message of its own.
+  writeSettings(validSettings());
+  if (c.file == File::Bytes) folder.writeBytes(kMusicFile, c.bytes);
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
   const QColor designColour = QLabel().palette().color(QPalette::WindowText);
 
-  ScriptedDialogs dialogs;
-  const auto formOwner = openWindow(folder, dialogs);
-  Form1& form = *formOwner;
+  Form1& f = open();
   if (c.file == File::Bytes) {
-    EXPECT_EQ(folder.bytes(kMusic), c.bytes) << "the load wrote";
+    EXPECT_EQ(folder.bytes(kMusicFile), c.bytes) << "the load wrote";
   }
   bool broken = false;
 
@@ -141,46 +124,46 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
     switch (step.kind) {
       case Step::Add:
         dialogs.openFiles.push_back(step.picked);
-        form.cmdhinzufügen->click();
+        f.cmdhinzufügen->click();
         break;
       case Step::Select:
-        ASSERT_TRUE(form.lstmusik->setListIndex(step.index));
+        ASSERT_TRUE(f.lstmusik->setListIndex(step.index));
         break;
       case Step::Remove:
-        form.cmdentfernen->click();
+        f.cmdentfernen->click();
         break;
       case Step::Save:
-        form.cmdübernehmen->click();
+        f.cmdübernehmen->click();
         break;
       case Step::Reload:
-        form.laden();
+        f.laden();
         break;
       case Step::SwitchLanguage:
-        ASSERT_EQ(form.cbosprache->ListCount(), 2);
-        ASSERT_TRUE(form.cbosprache->setListIndex(form.cbosprache->ListIndex() == 0 ? 1 : 0));
+        ASSERT_EQ(f.cbosprache->ListCount(), 2);
+        ASSERT_TRUE(f.cbosprache->setListIndex(f.cbosprache->ListIndex() == 0 ? 1 : 0));
         break;
       case Step::BreakFile:
-        ASSERT_TRUE(folder.makeUnreadable(kMusic));
+        ASSERT_TRUE(folder.makeUnreadable(kMusicFile));
         broken = true;
         break;
     }
   }
 
-  EXPECT_EQ(entriesOf(*form.lstmusik), c.entries);
-  EXPECT_EQ(form.lstmusik->ListIndex(), c.selected);
-  EXPECT_EQ(!form.lblwarnung->isHidden(), c.warningShown);
-  EXPECT_EQ(form.lblwarnung->palette().color(QPalette::WindowText),
+  EXPECT_EQ(entriesOf(*f.lstmusik), c.entries);
+  EXPECT_EQ(f.lstmusik->ListIndex(), c.selected);
+  EXPECT_EQ(!f.lblwarnung->isHidden(), c.warningShown);
+  EXPECT_EQ(f.lblwarnung->palette().color(QPalette::WindowText),
             c.warningRed ? kRed : designColour);
-  EXPECT_FALSE(form.hasEnded());
+  EXPECT_FALSE(f.hasEnded());
 
   const QList<ScriptedDialogs::Call> shown = dialogs.messages();
   ASSERT_EQ(shown.size(), qsizetype(c.messages.size()));
   for (size_t i = 0; i < c.messages.size(); ++i) {
     const Message& expected = c.messages[i];
     const ScriptedDialogs::Call& call = shown[qsizetype(i)];
-    EXPECT_EQ(call.title, resolve(form, folder, expected.title));
+    EXPECT_EQ(call.title, resolve(f, folder, expected.title));
     for (const QString& fragment : expected.fragments) {
-      const QString wanted = resolve(form, folder, fragment);
+      const QString wanted = resolve(f, folder, fragment);
       if (fragment.startsWith(u'L'))
         EXPECT_EQ(call.text, wanted);
       else
@@ -191,15 +174,15 @@ TEST_P(MusicListTest, LoadsEditsAndSaves) {
   if (broken) {
     // Its target cannot be read back; that it is still the link shows that
     // no save replaced it.
-    EXPECT_TRUE(QFileInfo(folder.datenFile(kMusic)).isSymLink()) << "musik.txt was replaced";
+    EXPECT_TRUE(QFileInfo(folder.datenFile(kMusicFile)).isSymLink()) << "musik.txt was replaced";
     return;
   }
   if (c.fileAfter)
-    EXPECT_EQ(folder.bytes(kMusic), *c.fileAfter);
+    EXPECT_EQ(folder.bytes(kMusicFile), *c.fileAfter);
   else
-    EXPECT_FALSE(folder.exists(kMusic));
+    EXPECT_FALSE(folder.exists(kMusicFile));
   if (c.saveFails) {
-    EXPECT_EQ(folder.bytes(kSettings), settingsBefore);
+    EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore);
   }
 }
 
@@ -234,89 +217,89 @@ INSTANTIATE_TEST_SUITE_P(
                   .fileAfter = "0\r\n"},
         MusicCase{.name = "FiveEntriesHideTheWarning",
                   .file = File::Bytes,
-                  .bytes = crlf(withCount(kFive)),
+                  .bytes = fileBytes(withCount(kFive)),
                   .entries = kFive,
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf(withCount(kFive))},
+                  .fileAfter = fileBytes(withCount(kFive))},
         MusicCase{.name = "SixthAdditionShowsTheWarning",
                   .file = File::Bytes,
-                  .bytes = crlf(withCount(kFive)),
+                  .bytes = fileBytes(withCount(kFive)),
                   .steps = {add(kNew), kSave},
                   .entries = kFive + QStringList{kNew},
                   .warningShown = true,
                   .warningRed = true,
-                  .fileAfter = crlf(withCount(kFive + QStringList{kNew}))},
+                  .fileAfter = fileBytes(withCount(kFive + QStringList{kNew}))},
         MusicCase{.name = "SixEntriesShowTheWarning",
                   .file = File::Bytes,
-                  .bytes = crlf(withCount(kSix)),
+                  .bytes = fileBytes(withCount(kSix)),
                   .entries = kSix,
                   .warningShown = true,
                   .warningRed = true,
-                  .fileAfter = crlf(withCount(kSix))},
+                  .fileAfter = fileBytes(withCount(kSix))},
         // A removal leaves the warning alone, and selects no neighbour.
         MusicCase{.name = "RemovalKeepsTheWarningShown",
                   .file = File::Bytes,
-                  .bytes = crlf(withCount(kSix)),
+                  .bytes = fileBytes(withCount(kSix)),
                   .steps = {select(2), kRemove, kSave},
                   .entries = kSix.mid(0, 2) + kSix.mid(3),
                   .warningShown = true,
                   .warningRed = true,
-                  .fileAfter = crlf(withCount(kSix.mid(0, 2) + kSix.mid(3)))},
+                  .fileAfter = fileBytes(withCount(kSix.mid(0, 2) + kSix.mid(3)))},
         MusicCase{.name = "CountTwoWithThreePaths",
                   .file = File::Bytes,
-                  .bytes = crlf({"2", "a.mp3", "b.mp3", "c.mp3"}),
+                  .bytes = fileBytes({"2", "a.mp3", "b.mp3", "c.mp3"}),
                   .steps = {kSave},
                   .entries = {"a.mp3", "b.mp3"},
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf({"2", "a.mp3", "b.mp3"})},
+                  .fileAfter = fileBytes({"2", "a.mp3", "b.mp3"})},
         MusicCase{.name = "NegativeCountReadsNone",
                   .file = File::Bytes,
-                  .bytes = crlf({"-2", "a.mp3", "b.mp3"}),
+                  .bytes = fileBytes({"-2", "a.mp3", "b.mp3"}),
                   .steps = {add(kNew), kReload},
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf({"-2", "a.mp3", "b.mp3"})},
+                  .fileAfter = fileBytes({"-2", "a.mp3", "b.mp3"})},
         MusicCase{.name = "EmptyLineAmongPaths",
                   .file = File::Bytes,
-                  .bytes = crlf({"3", "a.mp3", "", "c.mp3"}),
+                  .bytes = fileBytes({"3", "a.mp3", "", "c.mp3"}),
                   .steps = {kSave},
                   .entries = {"a.mp3", "", "c.mp3"},
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf({"3", "a.mp3", "", "c.mp3"})},
+                  .fileAfter = fileBytes({"3", "a.mp3", "", "c.mp3"})},
         MusicCase{.name = "SameFileTwice",
                   .file = File::None,
                   .steps = {add(kNew), add(kNew), kSave},
                   .entries = {kNew, kNew},
                   .warningShown = false,
                   .warningRed = false,
-                  .fileAfter = crlf({"2", kNew, kNew})},
+                  .fileAfter = fileBytes({"2", kNew, kNew})},
         MusicCase{.name = "SaveThenLoadKeepsOrderAndSelectsNothing",
                   .file = File::Bytes,
-                  .bytes = crlf(withCount(kSix)),
+                  .bytes = fileBytes(withCount(kSix)),
                   .steps = {add(kNew), select(6), kSave, kReload},
                   .entries = kSix + QStringList{kNew},
                   .warningShown = true,
                   .warningRed = true,
-                  .fileAfter = crlf(withCount(kSix + QStringList{kNew}))},
+                  .fileAfter = fileBytes(withCount(kSix + QStringList{kNew}))},
         MusicCase{.name = "LanguageSwitchSavesAndReadsBack",
                   .file = File::None,
                   .steps = {add(kNew), select(0), kSwitch},
                   .entries = {kNew},
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf({"1", kNew})},
+                  .fileAfter = fileBytes({"1", kNew})},
         // A cancelled or empty pick adds nothing, also after an earlier pick.
         MusicCase{.name = "CancelAfterAPickAddsNothing",
                   .file = File::Bytes,
-                  .bytes = crlf({"1", "a.mp3"}),
+                  .bytes = fileBytes({"1", "a.mp3"}),
                   .steps = {add(kNew), add(std::nullopt), add(QString())},
                   .entries = {"a.mp3", kNew},
                   .warningShown = false,
                   .warningRed = true,
-                  .fileAfter = crlf({"1", "a.mp3"})},
+                  .fileAfter = fileBytes({"1", "a.mp3"})},
         MusicCase{.name = "RemoveFromEmptyList",
                   .file = File::None,
                   .steps = {kRemove},
@@ -325,13 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .messages = {{"L42", {"L43"}}}},
         MusicCase{.name = "RemoveWithNothingSelected",
                   .file = File::Bytes,
-                  .bytes = crlf({"2", "a.mp3", "b.mp3"}),
+                  .bytes = fileBytes({"2", "a.mp3", "b.mp3"}),
                   .steps = {kRemove},
                   .entries = {"a.mp3", "b.mp3"},
                   .warningShown = false,
                   .warningRed = true,
                   .messages = {{"L42", {"L44"}}},
-                  .fileAfter = crlf({"2", "a.mp3", "b.mp3"})},
+                  .fileAfter = fileBytes({"2", "a.mp3", "b.mp3"})},
         // Damaged files: a message naming the file, every readable path kept,
         // and the next save writes a correct count.
         MusicCase{.name = "EmptyFile",
@@ -340,47 +323,47 @@ INSTANTIATE_TEST_SUITE_P(
                   .steps = {kSave},
                   .warningShown = false,
                   .warningRed = true,
-                  .messages = {{"Fehler",
+                  .messages = {{kErrorTitle,
                                 {"{musik}",
                                  "Die Datei ist leer.\nEs wurde kein Eintrag übernommen; beim "
                                  "Speichern wird sie berichtigt."}}},
                   .fileAfter = "0\r\n"},
         MusicCase{.name = "EmptyFirstLine",
                   .file = File::Bytes,
-                  .bytes = crlf({"", "a.mp3"}),
+                  .bytes = fileBytes({"", "a.mp3"}),
                   .steps = {kSave},
                   .entries = {"a.mp3"},
                   .warningShown = false,
                   .warningRed = true,
                   .messages = {kBroken},
-                  .fileAfter = crlf({"1", "a.mp3"})},
+                  .fileAfter = fileBytes({"1", "a.mp3"})},
         MusicCase{.name = "FirstLineNoNumber",
                   .file = File::Bytes,
-                  .bytes = crlf({"drei", "a.mp3", "b.mp3", "c.mp3"}),
+                  .bytes = fileBytes({"drei", "a.mp3", "b.mp3", "c.mp3"}),
                   .steps = {kSave},
                   .entries = {"a.mp3", "b.mp3", "c.mp3"},
                   .warningShown = false,
                   .warningRed = true,
                   .messages = {kBroken},
-                  .fileAfter = crlf({"3", "a.mp3", "b.mp3", "c.mp3"})},
+                  .fileAfter = fileBytes({"3", "a.mp3", "b.mp3", "c.mp3"})},
         MusicCase{.name = "FewerPathsThanCount",
                   .file = File::Bytes,
-                  .bytes = crlf({"7", "a.mp3", "b.mp3"}),
+                  .bytes = fileBytes({"7", "a.mp3", "b.mp3"}),
                   .steps = {kSave},
                   .entries = {"a.mp3", "b.mp3"},
                   .warningShown = false,
                   .warningRed = true,
-                  .messages = {{"Fehler",
+                  .messages = {{kErrorTitle,
                                 {"{musik}",
                                  "Die Datei nennt 7 Einträge, enthält aber nur 2.\nAlle lesbaren "
                                  "Einträge (2) wurden übernommen; beim Speichern wird sie "
                                  "berichtigt."}}},
-                  .fileAfter = crlf({"2", "a.mp3", "b.mp3"})},
+                  .fileAfter = fileBytes({"2", "a.mp3", "b.mp3"})},
         // A file whose reading fails: nothing taken, the list shows none, and
         // neither a save nor a language switch (a save, then a load) replaces it.
         MusicCase{.name = "UnreadableFileIsKept",
                   .file = File::Bytes,
-                  .bytes = crlf({"1", "a.mp3"}),
+                  .bytes = fileBytes({"1", "a.mp3"}),
                   .steps = {add(kNew), kBreakFile, kReload, kSave, kSwitch},
                   .warningShown = false,
                   .warningRed = true,
@@ -412,11 +395,11 @@ INSTANTIATE_TEST_SUITE_P(
             .warningShown = false,
             .warningRed = true,
             .messages =
-                {{"Fehler",
+                {{kErrorTitle,
                   {"Die Musikliste „{musik}“ konnte nur zum Teil gelesen werden.\nEine Zeile "
                    "der Datei ist länger als 1 MiB.\nÜbernommen wurden die Einträge davor (2); "
                    "beim Speichern wird die Musikliste nur mit ihnen gespeichert."}}},
-            .fileAfter = crlf({"2", "a.mp3", "b.mp3"})},
+            .fileAfter = fileBytes({"2", "a.mp3", "b.mp3"})},
         // Once the player adds an entry, the list is saved.
         MusicCase{.name = "NothingTakenThenAnEntryAdded",
                   .file = File::Bytes,
@@ -426,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .warningShown = false,
                   .warningRed = true,
                   .messages = {kLineTooLongAtStart},
-                  .fileAfter = crlf({"1", kNew})},
+                  .fileAfter = fileBytes({"1", kNew})},
         // Line ends of carriage returns alone make one line, no count: nothing
         // is taken and the file stays, through a save and a language switch.
         MusicCase{.name = "CarriageReturnsAloneKeepTheFile",
@@ -440,61 +423,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A path the line format cannot hold: reported, and neither file changed.
         MusicCase{.name = "PathWithALineBreak",
                   .file = File::Bytes,
-                  .bytes = crlf({"1", "a.mp3"}),
+                  .bytes = fileBytes({"1", "a.mp3"}),
                   .steps = {add(QStringLiteral("/musik/a\nb.mp3")), kSave},
                   .entries = {"a.mp3", QStringLiteral("/musik/a\nb.mp3")},
                   .warningShown = false,
                   .warningRed = true,
                   .messages = {kBroken},
-                  .fileAfter = crlf({"1", "a.mp3"}),
+                  .fileAfter = fileBytes({"1", "a.mp3"}),
                   .saveFails = true},
         // A path the code page cannot hold: reported, and neither file changed.
         MusicCase{.name = "PathOutsideTheCodePage",
                   .file = File::Bytes,
-                  .bytes = crlf({"1", "a.mp3"}),
+                  .bytes = fileBytes({"1", "a.mp3"}),
                   .steps = {add(QStringLiteral("/musik/東京.mp3")), kSave},
                   .entries = {"a.mp3", QStringLiteral("/musik/東京.mp3")},
                   .warningShown = false,
                   .warningRed = true,
-                  .messages = {{"Fehler", {"{musik}", QStringLiteral("東")}}},
-                  .fileAfter = crlf({"1", "a.mp3"}),
+                  .messages = {{kErrorTitle, {"{musik}", QStringLiteral("東")}}},
+                  .fileAfter = fileBytes({"1", "a.mp3"}),
                   .saveFails = true}),
     [](const testing::TestParamInfo<MusicCase>& tested) { return std::string(tested.param.name); });
-
-// The music list and settings.game are saved as one: a failure of either
-// replaces neither, and the message says so of both.
-TEST(MusicListSaveTest, AFailureOfEitherFileReplacesNeither) {
-  for (const QString& blocked : {kMusic, kSettings}) {
-    SCOPED_TRACE(blocked.toStdString());
-    ProgramFolder folder;
-    folder.write(kSettings, settingsLines());
-    const QByteArray settingsBefore = folder.bytes(kSettings);
-    ScriptedDialogs dialogs;
-    const auto formOwner = openWindow(folder, dialogs);
-    Form1& form = *formOwner;
-    dialogs.openFiles.push_back(kNew);
-    form.cmdhinzufügen->click();
-    // A folder where the file belongs stops its write, also for root.
-    folder.remove(blocked);
-    ASSERT_TRUE(QDir(folder.daten()).mkdir(blocked));
-
-    EXPECT_FALSE(form.speichern());
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(
-        dialogs.messages()[0].text.contains(QDir::toNativeSeparators(folder.datenFile(blocked))));
-    // settings.game was there; musik.txt was not, and is still not.
-    const QString other = blocked == kMusic ? kSettings : kMusic;
-    const QString otherHolds = other == kSettings
-                                   ? QStringLiteral("Auch „%1“ ist unverändert geblieben.")
-                                   : QStringLiteral("Auch „%1“ wurde nicht angelegt.");
-    EXPECT_TRUE(dialogs.messages()[0].text.contains(
-        otherHolds.arg(QDir::toNativeSeparators(folder.datenFile(other)))))
-        << dialogs.messages()[0].text.toStdString();
-    if (blocked == kSettings)
-      EXPECT_FALSE(folder.exists(kMusic)) << "musik.txt written before a failed settings.game";
-    else
-      EXPECT_EQ(folder.bytes(kSettings), settingsBefore) << "written after a failed music list";
-  }
-}
 
 }  // namespace

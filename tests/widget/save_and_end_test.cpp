@@ -12,8 +12,6 @@
 
 namespace {
 
-const QStringList kMusic = {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"};
-
 // Changes something on every page, so that a save would show.
 void changeEverything(Form1& f) {
   f.txtgeschw->setText("3");
@@ -37,7 +35,7 @@ using EndingWithoutSaving = WindowTestWith<EndCase>;
 
 TEST_P(EndingWithoutSaving, LeavesBothFilesByteForByte) {
   writeSettings(validSettings());
-  folder.write(kMusicFile, kMusic);
+  folder.write(kMusicFile, validMusicList());
   const QByteArray settingsBefore = folder.bytes(kSettingsFile);
   const QByteArray musicBefore = folder.bytes(kMusicFile);
   Form1& f = open();
@@ -83,18 +81,70 @@ TEST_F(SaveAndEnd, UebernehmenWritesBothFilesInWindows1252AndKeepsTheWindow) {
                                                  "ber.mp3\r\n"));
 }
 
-TEST_F(SaveAndEnd, SettingsFileThatCannotBeWrittenKeepsTheOldMusicListToo) {
+// The music list and settings.game are saved as one: where a folder in
+// place of either stops its write (also for root), neither file is replaced
+// nor a music list made that was not there, and the message names the
+// blocked file and says what the other one holds.
+struct BlockedFile {
+  const char* name;
+  QString blocked;
+  bool musicListBefore;  // musik.txt was there before the save
+};
+
+void PrintTo(const BlockedFile& c, std::ostream* os) { *os << c.name; }
+
+using OneFileBlocked = WindowTestWith<BlockedFile>;
+
+TEST_P(OneFileBlocked, ReplacesNeitherFile) {
+  const BlockedFile& c = GetParam();
   writeSettings(validSettings());
-  folder.write(kMusicFile, kMusic);
+  if (c.musicListBefore) folder.write(kMusicFile, validMusicList());
+  const QByteArray settingsBefore = folder.bytes(kSettingsFile);
   const QByteArray musicBefore = folder.bytes(kMusicFile);
   Form1& f = open();
-  f.lstmusik->AddItem("a.mp3");
-  // settings.game cannot be written: the music list is not replaced either.
-  folder.remove(kSettingsFile);
-  QDir(folder.daten()).mkdir(kSettingsFile);
+  dialogs.openFiles.push_back(QStringLiteral("/home/spieler/Musik/neu.ogg"));
+  f.cmdhinzufügen->click();
+  ASSERT_EQ(f.lstmusik->ListCount(), c.musicListBefore ? 3 : 1) << "the music list was changed";
+  folder.remove(c.blocked);
+  ASSERT_TRUE(QDir(folder.daten()).mkdir(c.blocked));
+
   EXPECT_FALSE(f.speichern());
-  EXPECT_EQ(folder.bytes(kMusicFile), musicBefore);
+
+  ASSERT_EQ(dialogs.messages().size(), 1);
+  const QString message = dialogs.messages()[0].text;
+  const auto native = [&](const QString& name) {
+    return QDir::toNativeSeparators(folder.datenFile(name));
+  };
+  EXPECT_TRUE(message.contains(native(c.blocked))) << message.toStdString();
+  const QString other = c.blocked == kMusicFile ? kSettingsFile : kMusicFile;
+  const bool otherWasThere = other == kSettingsFile || c.musicListBefore;
+  EXPECT_TRUE(
+      message.contains((otherWasThere ? QStringLiteral("Auch „%1“ ist unverändert geblieben.")
+                                      : QStringLiteral("Auch „%1“ wurde nicht angelegt."))
+                           .arg(native(other))))
+      << message.toStdString();
+  if (other == kSettingsFile)
+    EXPECT_EQ(folder.bytes(kSettingsFile), settingsBefore) << "written after a failed music list";
+  else if (c.musicListBefore)
+    EXPECT_EQ(folder.bytes(kMusicFile), musicBefore) << "replaced before a failed settings.game";
+  else
+    EXPECT_FALSE(folder.exists(kMusicFile)) << "musik.txt written before a failed settings.game";
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveAndEnd, OneFileBlocked,
+                         ::testing::Values(BlockedFile{.name = "SettingsFileWithMusicList",
+                                                       .blocked = kSettingsFile,
+                                                       .musicListBefore = true},
+                                           BlockedFile{.name = "SettingsFileWithoutMusicList",
+                                                       .blocked = kSettingsFile,
+                                                       .musicListBefore = false},
+                                           BlockedFile{.name = "MusicListThatWasThere",
+                                                       .blocked = kMusicFile,
+                                                       .musicListBefore = true},
+                                           BlockedFile{.name = "MusicListThatWasNot",
+                                                       .blocked = kMusicFile,
+                                                       .musicListBefore = false}),
+                         rowName);
 
 struct FailingSave {
   const char* name;
@@ -175,7 +225,7 @@ using TextOutsideTheCodePage = WindowTestWith<RefusedText>;
 TEST_P(TextOutsideTheCodePage, ChangesNeitherFile) {
   const RefusedText& c = GetParam();
   writeSettings(validSettings());
-  folder.write(kMusicFile, kMusic);
+  folder.write(kMusicFile, validMusicList());
   folder.writeLanguage(QString::fromUtf8("čeština.lng"), "C 1", "C", 140);
   const QByteArray settingsBefore = folder.bytes(kSettingsFile);
   const QByteArray musicBefore = folder.bytes(kMusicFile);

@@ -7,3 +7,5 @@ QStringList validSettings(std::initializer_list<SettingsChange> changes) {
   for (const auto& [line, value] : changes) lines[settings::lineIndex(line)] = value;
   return lines;
 }
+
+QStringList validMusicList() { return {"2", "C:\\Musik\\eins.mp3", "C:\\Musik\\zwei.mp3"}; }

@@ -17,3 +17,6 @@
 using SettingsChange = std::pair<settings::Line, QString>;
 
 QStringList validSettings(std::initializer_list<SettingsChange> changes = {});
+
+// A valid "musik.txt" of two titles.
+QStringList validMusicList();

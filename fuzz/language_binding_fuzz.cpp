@@ -11,6 +11,7 @@
 #include "files/textfile.h"
 #include "fuzzcheck.h"
 #include "language/languagetable.h"
+#include "programfacts.h"
 #include "programfolder.h"
 #include "scripteddialogs.h"
 #include "validsettings.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
   folder = new ProgramFolder(false);
-  folder->write(QStringLiteral("settings.game"), validSettings());
+  folder->write(kSettingsFile, validSettings());
   folder->write(QStringLiteral("german.lng"), {QStringLiteral("Deutsch")});
   dialogs = new ScriptedDialogs;
   dialogs->quiet = true;

@@ -5,6 +5,7 @@
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
+#include "programfacts.h"
 #include "programfolder.h"
 
 namespace {
@@ -30,9 +31,8 @@ ProgramFolder& folder() {
 // The file's lines as the program reads them: first a batch of most lines,
 // then the rest one at a time.
 QStringList readFromFile(const QByteArray& bytes, qsizetype most) {
-  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
-  files::Result<files::LineReader> reader =
-      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  folder().writeBytes(kMusicFile, bytes);
+  files::Result<files::LineReader> reader = files::LineReader::open(folder().daten(), kMusicFile);
   FUZZ_CHECK(reader.ok());
   const files::LeadingLines first = reader.value().lines(most);
   FUZZ_CHECK(!first.failure && first.lines.size() <= most);
@@ -48,9 +48,8 @@ QStringList readFromFile(const QByteArray& bytes, qsizetype most) {
 // The file's lines read each on its own, as settings.game is read: one
 // more asked for than there are, so that the end shows.
 QStringList eachFromFile(const QByteArray& bytes) {
-  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
-  files::Result<files::LineReader> reader =
-      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  folder().writeBytes(kMusicFile, bytes);
+  files::Result<files::LineReader> reader = files::LineReader::open(folder().daten(), kMusicFile);
   FUZZ_CHECK(reader.ok());
   const qsizetype most = bytes.count('\n') + 2;
   QStringList lines;

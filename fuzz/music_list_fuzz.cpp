@@ -4,6 +4,7 @@
 
 #include "files/textfile.h"
 #include "fuzzcheck.h"
+#include "programfacts.h"
 #include "programfolder.h"
 #include "settings/musiclist.h"
 #include "settings/settingsrecord.h"
@@ -17,9 +18,8 @@ ProgramFolder& folder() {
 }
 
 MusicListRead readFile(const QByteArray& bytes) {
-  folder().writeBytes(QStringLiteral("musik.txt"), bytes);
-  files::Result<files::LineReader> reader =
-      files::LineReader::open(folder().daten(), QStringLiteral("musik.txt"));
+  folder().writeBytes(kMusicFile, bytes);
+  files::Result<files::LineReader> reader = files::LineReader::open(folder().daten(), kMusicFile);
   FUZZ_CHECK(reader.ok());
   return readMusicList(reader);
 }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The file a save writes from these entries reads back as the same list.
   const files::Result<QByteArray> written =
-      files::encodeFile(QStringLiteral("musik.txt"), musicListLines(read.entries));
+      files::encodeFile(kMusicFile, musicListLines(read.entries));
   FUZZ_CHECK(written.ok());
   const MusicListRead again = readFile(written.value());
   FUZZ_CHECK(again.entries == read.entries && !again.problem && !again.failure && !again.keepFile);

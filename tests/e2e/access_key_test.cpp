@@ -29,8 +29,8 @@ TEST_P(AccessKey, EntersTheFieldAfterTheLabel) {
   QStringList german = shippedLanguage("german.lng");
   german[c.line - 1] = QString::fromUtf8(c.caption);
   folder.write("german.lng", german);
-  folder.write("settings.game", validSettings({{c.saved, c.before}}));
-  const QByteArray before = folder.bytes("settings.game");
+  folder.write(kSettingsFile, validSettings({{c.saved, c.before}}));
+  const QByteArray before = folder.bytes(kSettingsFile);
 
   RunningProgram& run = program(folder);
   ASSERT_TRUE(run.start());
@@ -42,9 +42,9 @@ TEST_P(AccessKey, EntersTheFieldAfterTheLabel) {
   ASSERT_TRUE(run.type(window, "9"));
   ASSERT_TRUE(run.click(window, controlCentre(folder, "cmdübernehmen")));
 
-  ASSERT_TRUE(waitUntil([&] { return folder.bytes("settings.game") != before; }, kFileTimeoutMs))
+  ASSERT_TRUE(waitUntil([&] { return folder.bytes(kSettingsFile) != before; }, kFileTimeoutMs))
       << "nothing was saved";
-  const QStringList lines = folder.lines("settings.game");
+  const QStringList lines = folder.lines(kSettingsFile);
   ASSERT_EQ(lines.size(), 20);
   EXPECT_EQ(lines[lineIndex(c.saved)], "9");
   EXPECT_TRUE(run.hasWindow(kGermanTitle)) << "the access key pressed a button";

@@ -59,20 +59,6 @@ void own(const QString& path, uid_t uid, gid_t gid, mode_t mode) {
   ASSERT_EQ(chmod(native(path).constData(), mode), 0) << path.toStdString();
 }
 
-QByteArray bytesOf(const QString& path) { return readFileBytes(path).value_or("<unreadable>"); }
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray crlf(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-  return bytes;
-}
-
 const QStringList kNewMusic = {"2", "/musik/eins.mp3", "/musik/zwei.mp3"};
 const QStringList kNewSettings = {"17", "3", "9"};
 
@@ -81,8 +67,8 @@ class Daten {
  public:
   Daten() {
     chmod(native(dir_.path()).constData(), 0755);
-    put(path(kMusicFile), "1\r\nalt.mp3\r\n");
-    put(path(kSettingsFile), "5\r\n1\r\n10\r\n");
+    EXPECT_TRUE(writeFileBytes(path(kMusicFile), "1\r\nalt.mp3\r\n"));
+    EXPECT_TRUE(writeFileBytes(path(kSettingsFile), "5\r\n1\r\n10\r\n"));
   }
   QString folder() const { return dir_.path(); }
   QString path(const QString& name) const { return dir_.filePath(name); }
@@ -90,8 +76,8 @@ class Daten {
     return files::writeFiles(folder(), {{kMusicFile, kNewMusic}, {kSettingsFile, kNewSettings}});
   }
   void expectBothNew() const {
-    EXPECT_EQ(bytesOf(path(kMusicFile)), crlf(kNewMusic));
-    EXPECT_EQ(bytesOf(path(kSettingsFile)), crlf(kNewSettings));
+    EXPECT_EQ(bytesAt(path(kMusicFile)), fileBytes(kNewMusic));
+    EXPECT_EQ(bytesAt(path(kSettingsFile)), fileBytes(kNewSettings));
   }
   // Nothing but the two files: no new file was left beside them.
   QStringList entries() const {
@@ -261,7 +247,9 @@ bool asDaemon(const Daten&) {
 // EBUSY, also for root. The mount is the child's alone.
 QString mountSource(const Daten& d) { return d.folder() + QStringLiteral(".source"); }
 
-void mountedSettings(const Daten& d) { put(mountSource(d), bytesOf(d.path(kSettingsFile))); }
+void mountedSettings(const Daten& d) {
+  ASSERT_TRUE(writeFileBytes(mountSource(d), bytesAt(d.path(kSettingsFile))));
+}
 
 bool withSettingsMounted(const Daten& d) {
   return ownMounts() &&
@@ -296,8 +284,8 @@ TEST(WrittenInPlace, AMountedFileGetsItsNewContentThroughTheMount) {
   ASSERT_TRUE(run.exited);
   if (run.status == 77) GTEST_SKIP() << "cannot mount here";
   ASSERT_EQ(run.text, "ok") << run.text.constData();
-  EXPECT_EQ(bytesOf(mountSource(daten)), crlf(kNewSettings));
-  EXPECT_EQ(bytesOf(daten.path(kMusicFile)), crlf(kNewMusic));
+  EXPECT_EQ(bytesAt(mountSource(daten)), fileBytes(kNewSettings));
+  EXPECT_EQ(bytesAt(daten.path(kMusicFile)), fileBytes(kNewMusic));
   QFile::remove(mountSource(daten));
 }
 
@@ -354,14 +342,14 @@ TEST(RoomFirst, AFullDiskThatReservesNothingChangesNeitherFile) {
   if (!disk.mounted()) GTEST_SKIP() << "cannot make and mount an ext2 image here";
   const QString music = disk.folder() + QStringLiteral("/") + kMusicFile;
   const QString settings = disk.folder() + QStringLiteral("/") + kSettingsFile;
-  put(music, "1\r\nalt.mp3\r\n");
-  put(settings, "5\r\n1\r\n10\r\n");
+  ASSERT_TRUE(writeFileBytes(music, "1\r\nalt.mp3\r\n"));
+  ASSERT_TRUE(writeFileBytes(settings, "5\r\n1\r\n10\r\n"));
   ASSERT_NO_FATAL_FAILURE(disk.fill());
   for (const QString& path : {music, settings})
     ASSERT_NO_FATAL_FAILURE(own(path, daemon->uid, daemon->gid, 0644));
   ASSERT_NO_FATAL_FAILURE(own(disk.folder(), 0, 0, 0555));
-  const QByteArray oldMusic = bytesOf(music);
-  const QByteArray oldSettings = bytesOf(settings);
+  const QByteArray oldMusic = bytesAt(music);
+  const QByteArray oldSettings = bytesAt(settings);
   const QStringList newMusic = {"3", "/musik/eins.mp3", "/musik/zwei.mp3", "/musik/drei.mp3"};
   const QStringList newSettings = {"17", QString(3000, QLatin1Char('p'))};
 
@@ -375,8 +363,8 @@ TEST(RoomFirst, AFullDiskThatReservesNothingChangesNeitherFile) {
   ASSERT_TRUE(run.exited);
   if (run.status == 77) GTEST_SKIP() << "cannot change user here";
   EXPECT_EQ(run.status, 0) << "1: reported success, 2: another cause\n" << run.text.constData();
-  EXPECT_EQ(bytesOf(music), oldMusic) << "half a save: musik.txt was overwritten";
-  EXPECT_EQ(bytesOf(settings), oldSettings);
+  EXPECT_EQ(bytesAt(music), oldMusic) << "half a save: musik.txt was overwritten";
+  EXPECT_EQ(bytesAt(settings), oldSettings);
   const QString message = QString::fromUtf8(run.text);
   EXPECT_TRUE(message.contains(QStringLiteral("Die bisherige Datei ist unverändert geblieben.")))
       << run.text.constData();

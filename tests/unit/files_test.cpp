@@ -20,23 +20,12 @@
 #include "files/savefile.h"
 #include "files/textfile.h"
 #include "inchild.h"
+#include "programfacts.h"
 #include "programfolder.h"
 
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QByteArray readBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Everything in the folder, hidden entries included, so that a stray
 // temporary file or a second spelling would show.
@@ -98,7 +87,7 @@ TEST_P(DecodeLinesTest, ReaderSplitsTheFileTheSameWay) {
   const LineEndCase& c = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("f.txt"), c.bytes);
+  ASSERT_TRUE(writeFileBytes(dir.filePath("f.txt"), c.bytes));
   const ReadOutcome whole = readOutcome(dir.path(), u("f.txt"));
   ASSERT_TRUE(whole.ok);
   EXPECT_EQ(whole.lines, c.lines) << "got " << str(whole.lines);
@@ -169,7 +158,8 @@ TEST(BoundedRead, ALineLongerThanOneMiBFailsAndIsPassedOver) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray longLine(1024 * 1024 + 1, 'x');
-  writeBytes(dir.filePath("lang.txt"), "kurz\r\n" + longLine + "\r\nmehr\r\n" + longLine);
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath("lang.txt"), "kurz\r\n" + longLine + "\r\nmehr\r\n" + longLine));
   const ReadOutcome read = readOutcome(dir.path(), u("lang.txt"));
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
@@ -193,7 +183,8 @@ TEST(BoundedRead, ALineLongerThanOneMiBFailsAndIsPassedOver) {
             (QList<std::optional<QString>>{u("kurz"), std::nullopt, u("mehr"), std::nullopt}));
 
   // A line of exactly 1 MiB is a line.
-  writeBytes(dir.filePath("grenze.txt"), QByteArray(1024 * 1024, 'y') + "\r\nzwei");
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath("grenze.txt"), QByteArray(1024 * 1024, 'y') + "\r\nzwei"));
   const files::Result<QStringList> atLimit = files::readLines(dir.path(), u("grenze.txt"));
   ASSERT_TRUE(atLimit.ok());
   ASSERT_EQ(atLimit.value().size(), 2);
@@ -237,7 +228,7 @@ TEST(BoundedRead, LinesAcrossReadBordersComeBackWhole) {
   }
   bytes += "letzte";
   want.append(u("letzte"));
-  writeBytes(dir.filePath("f.txt"), bytes);
+  ASSERT_TRUE(writeFileBytes(dir.filePath("f.txt"), bytes));
   const files::Result<QStringList> read = files::readLines(dir.path(), u("f.txt"));
   ASSERT_TRUE(read.ok()) << messages::describe(read.error()).toStdString();
   ASSERT_EQ(read.value().size(), want.size());
@@ -293,8 +284,9 @@ TEST(BoundedRead, PassingOverStopsAtItsBound) {
   const SparseFile hole(dir.filePath("loch.txt"), "eins\r\n", k32GB);
   ASSERT_TRUE(hole.ok()) << "no sparse file here";
   // Twenty lines of 2 MiB, then one that could be read.
-  writeBytes(dir.filePath("lang.txt"),
-             (QByteArray(2 * 1024 * 1024, 'x') + "\r\n").repeated(20) + "ende\r\n");
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath("lang.txt"),
+                     (QByteArray(2 * 1024 * 1024, 'x') + "\r\n").repeated(20) + "ende\r\n"));
 
   for (const char* name : {"loch.txt", "lang.txt"}) {
     SCOPED_TRACE(name);
@@ -379,7 +371,7 @@ TEST(WriteLines, RoundTripsExactWindows1252Bytes) {
   ASSERT_TRUE(dir.isValid());
   const QStringList lines{u("Spieler Jörg"), u("Preis: 3 €"), u(""), u("Ende")};
   ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("test.txt"), lines)), std::nullopt);
-  EXPECT_EQ(readBytes(dir.filePath("test.txt")),
+  EXPECT_EQ(bytesAt(dir.filePath("test.txt")),
             QByteArray("Spieler J\xF6rg\r\nPreis: 3 \x80\r\n\r\nEnde\r\n"));
   const ReadOutcome read = readOutcome(dir.path(), u("test.txt"));
   ASSERT_TRUE(read.ok);
@@ -390,9 +382,9 @@ TEST(WriteLines, RoundTripsExactWindows1252Bytes) {
 TEST(WriteLines, ReplacesLongerOldContentWhole) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("a.txt"), QByteArray(5000, 'x'));
+  ASSERT_TRUE(writeFileBytes(dir.filePath("a.txt"), QByteArray(5000, 'x')));
   ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("a.txt"), {u("kurz")})), std::nullopt);
-  EXPECT_EQ(readBytes(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
+  EXPECT_EQ(bytesAt(dir.filePath("a.txt")), QByteArray("kurz\r\n"));
   EXPECT_EQ(entries(dir.path()), QStringList{u("a.txt")});
 }
 
@@ -401,35 +393,35 @@ TEST(WriteLines, ReplacesLongerOldContentWhole) {
 TEST(WriteLines, SavesWithoutProc) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("musik.txt"), "1\r\nalt.mp3\r\n");
-  writeBytes(dir.filePath("settings.game"), "alt\r\n");
+  ASSERT_TRUE(writeFileBytes(dir.filePath(kMusicFile), "1\r\nalt.mp3\r\n"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(kSettingsFile), "alt\r\n"));
   const ChildRun run = runInChild([&]() -> ChildReport {
     if (!hideProc()) return {kCannotHideProc, {}};
     if (QFile::exists(u("/proc/self/fd"))) return {2, "/proc is still there"};
     const files::Result<> written = files::writeFiles(
-        dir.path(), {{u("musik.txt"), {u("1"), u("neu.mp3")}}, {u("settings.game"), {u("neu")}}});
+        dir.path(), {{kMusicFile, {u("1"), u("neu.mp3")}}, {kSettingsFile, {u("neu")}}});
     if (!written) return {1, messages::saveFailed(written.error()).toUtf8()};
     return {0, {}};
   });
   ASSERT_TRUE(run.exited);
   if (run.status == kCannotHideProc) GTEST_SKIP() << "cannot mount over /proc here";
   ASSERT_EQ(run.status, 0) << run.text.constData();
-  EXPECT_EQ(readBytes(dir.filePath("musik.txt")), QByteArray("1\r\nneu.mp3\r\n"));
-  EXPECT_EQ(readBytes(dir.filePath("settings.game")), QByteArray("neu\r\n"));
-  EXPECT_EQ(entries(dir.path()), (QStringList{u("musik.txt"), u("settings.game")}));
+  EXPECT_EQ(bytesAt(dir.filePath(kMusicFile)), QByteArray("1\r\nneu.mp3\r\n"));
+  EXPECT_EQ(bytesAt(dir.filePath(kSettingsFile)), QByteArray("neu\r\n"));
+  EXPECT_EQ(entries(dir.path()), (QStringList{kMusicFile, kSettingsFile}));
 }
 
 TEST(WriteLines, UnencodableCharacterLeavesOldFileUntouched) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray old("alt\r\n\xE4\r\n");
-  writeBytes(dir.filePath("s.game"), old);
+  ASSERT_TRUE(writeFileBytes(dir.filePath("s.game"), old));
   const auto failure =
       failureOf(files::writeLines(dir.path(), u("s.game"), {u("neu"), u("Wrocław")}));
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->kind, Kind::Unencodable);
   EXPECT_EQ(failure->character, u("ł"));
-  EXPECT_EQ(readBytes(dir.filePath("s.game")), old);
+  EXPECT_EQ(bytesAt(dir.filePath("s.game")), old);
   EXPECT_EQ(entries(dir.path()), QStringList{u("s.game")});
 }
 
@@ -459,11 +451,10 @@ TEST_P(FolderInPlaceTest, WriteFailsAndFolderStays) {
   ASSERT_TRUE(dir.isValid());
   const QString folderName = u(GetParam());
   ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
-  writeBytes(dir.filePath(folderName + u("/inner.txt")), "keep");
-  EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("x")})),
-            Kind::FolderInPlace);
+  ASSERT_TRUE(writeFileBytes(dir.filePath(folderName + u("/inner.txt")), "keep"));
+  EXPECT_EQ(kindOf(files::writeLines(dir.path(), kSettingsFile, {u("x")})), Kind::FolderInPlace);
   EXPECT_TRUE(QFileInfo(dir.filePath(folderName)).isDir());
-  EXPECT_EQ(readBytes(dir.filePath(folderName + u("/inner.txt"))), QByteArray("keep"));
+  EXPECT_EQ(bytesAt(dir.filePath(folderName + u("/inner.txt"))), QByteArray("keep"));
   EXPECT_EQ(entries(dir.path()), QStringList{folderName});
 }
 
@@ -471,7 +462,7 @@ TEST_P(FolderInPlaceTest, ReadNamesTheFolderNotAMissingFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir(u(GetParam())));
-  const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
+  const ReadOutcome read = readOutcome(dir.path(), kSettingsFile);
   EXPECT_FALSE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
   EXPECT_EQ(read.failure, Kind::FolderInPlace);
@@ -486,15 +477,14 @@ TEST(Files, FifoInPlaceIsNeitherReadNorReplaced) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_EQ(mkfifo(dir.filePath("Settings.game").toLocal8Bit().constData(), 0644), 0);
-  EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("x")})),
-            Kind::NotRegularFile);
+  EXPECT_EQ(kindOf(files::writeLines(dir.path(), kSettingsFile, {u("x")})), Kind::NotRegularFile);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
   EXPECT_FALSE(QFileInfo(dir.filePath("Settings.game")).isFile());
 
-  const ReadOutcome read = readOutcome(dir.path(), u("settings.game"));
+  const ReadOutcome read = readOutcome(dir.path(), kSettingsFile);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.failure, Kind::NotRegularFile);
-  EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), QString());
+  EXPECT_EQ(files::findFile(dir.path(), kSettingsFile), QString());
   EXPECT_TRUE(files::listFiles(dir.path(), u(".game")).isEmpty());
 }
 
@@ -503,7 +493,7 @@ TEST(ReadLines, MissingFileAndMissingFolderAreNotFound) {
   ASSERT_TRUE(dir.isValid());
   const QString folders[] = {dir.path(), dir.filePath("fehlt")};
   for (const QString& folder : folders) {
-    const ReadOutcome read = readOutcome(folder, u("settings.game"));
+    const ReadOutcome read = readOutcome(folder, kSettingsFile);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.lines.isEmpty());
     EXPECT_EQ(read.failure, Kind::NotFound) << folder.toStdString();
@@ -513,7 +503,7 @@ TEST(ReadLines, MissingFileAndMissingFolderAreNotFound) {
 TEST(ReadLines, EmptyFileGivesNoLines) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("leer.lng"), QByteArray());
+  ASSERT_TRUE(writeFileBytes(dir.filePath("leer.lng"), QByteArray()));
   const ReadOutcome read = readOutcome(dir.path(), u("leer.lng"));
   ASSERT_TRUE(read.ok);
   EXPECT_TRUE(read.lines.isEmpty());
@@ -524,22 +514,22 @@ TEST(ReadLines, EmptyFileGivesNoLines) {
 TEST(CaseInsensitiveFile, FindReadAndWriteUseTheStoredName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("Settings.GAME"), "alt\r\n");
-  EXPECT_EQ(files::findFile(dir.path(), u("settings.game")), u("Settings.GAME"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath("Settings.GAME"), "alt\r\n"));
+  EXPECT_EQ(files::findFile(dir.path(), kSettingsFile), u("Settings.GAME"));
 
   const ReadOutcome read = readOutcome(dir.path(), u("SETTINGS.game"));
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.lines, QStringList{u("alt")});
 
-  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("neu")})), std::nullopt);
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), kSettingsFile, {u("neu")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.GAME")});
-  EXPECT_EQ(readBytes(dir.filePath("Settings.GAME")), QByteArray("neu\r\n"));
+  EXPECT_EQ(bytesAt(dir.filePath("Settings.GAME")), QByteArray("neu\r\n"));
 }
 
 TEST(CaseInsensitiveFile, NewFileGetsTheGivenName) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("other.game"), "x");
+  ASSERT_TRUE(writeFileBytes(dir.filePath("other.game"), "x"));
   ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("Neu.Game"), {u("a")})), std::nullopt);
   EXPECT_EQ(entries(dir.path()), (QStringList{u("Neu.Game"), u("other.game")}));
 }
@@ -559,8 +549,8 @@ class FindFileTest : public testing::TestWithParam<FindCase> {};
 TEST_P(FindFileTest, FindsOnlyRegularVisibleFiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("English.LNG"), "x");
-  writeBytes(dir.filePath(".secret.lng"), "x");
+  ASSERT_TRUE(writeFileBytes(dir.filePath("English.LNG"), "x"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(".secret.lng"), "x"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(u("Ordner.lng")));
   ASSERT_TRUE(QFile::link(dir.filePath("Ordner.lng"), dir.filePath("link.lng")));
   ASSERT_TRUE(QFile::link(dir.filePath("English.LNG"), dir.filePath("alias.lng")));
@@ -597,7 +587,7 @@ TEST(ListFiles, MatchesSuffixInAnyCaseSortedIgnoringCase) {
   ASSERT_TRUE(dir.isValid());
   for (const char* name : {"german.lng", "English.LNG", "zulu.Lng", "Bavarian.lng", ".hidden.lng",
                            "notes.txt", "x.lngx", "lng"})
-    writeBytes(dir.filePath(name), "x");
+    ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(u("x.lng")));
   ASSERT_TRUE(QDir(dir.path()).mkdir(u(".git")));
 
@@ -612,7 +602,8 @@ TEST(ListFiles, MatchesSuffixInAnyCaseSortedIgnoringCase) {
 TEST(ListFiles, NamesDifferingOnlyInCaseHaveAStableOrder) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const char* name : {"b.lng", "a.lng", "A.lng", "B.LNG"}) writeBytes(dir.filePath(name), "x");
+  for (const char* name : {"b.lng", "a.lng", "A.lng", "B.LNG"})
+    ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   const QStringList listed = files::listFiles(dir.path(), u(".lng"));
   // In name order ignoring case; names equal but for case capitals first.
   EXPECT_EQ(listed, (QStringList{u("A.lng"), u("a.lng"), u("B.LNG"), u("b.lng")})) << str(listed);
@@ -622,8 +613,8 @@ TEST(ListFiles, NamesDifferingOnlyInCaseHaveAStableOrder) {
 TEST(ListFiles, NothingMatchingGivesEmptyList) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("readme.txt"), "x");
-  writeBytes(dir.filePath(".only.lng"), "x");
+  ASSERT_TRUE(writeFileBytes(dir.filePath("readme.txt"), "x"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(".only.lng"), "x"));
   ASSERT_TRUE(QDir(dir.path()).mkdir(u("dir.lng")));
   EXPECT_TRUE(files::listFiles(dir.path(), u(".lng")).isEmpty());
   EXPECT_TRUE(files::listFiles(dir.filePath("fehlt"), u(".lng")).isEmpty());
@@ -663,14 +654,14 @@ class ImmutableFolder {
 TEST(WriteInPlace, ReplacesTheFileItselfWhereTheFolderTakesNoNewFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  writeBytes(dir.filePath("Settings.game"), QByteArray(5000, 'x'));
+  ASSERT_TRUE(writeFileBytes(dir.filePath("Settings.game"), QByteArray(5000, 'x')));
   ImmutableFolder immutable(dir.path());
   if (!immutable.set()) GTEST_SKIP() << "no immutable attribute on this file system";
-  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), {u("kurz")})), std::nullopt);
-  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("kurz\r\n"));
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), kSettingsFile, {u("kurz")})), std::nullopt);
+  EXPECT_EQ(bytesAt(dir.filePath("Settings.game")), QByteArray("kurz\r\n"));
   const QStringList longer(3000, u("länger"));
-  ASSERT_EQ(kindOf(files::writeLines(dir.path(), u("settings.game"), longer)), std::nullopt);
-  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), QByteArray("l\xE4nger\r\n").repeated(3000));
+  ASSERT_EQ(kindOf(files::writeLines(dir.path(), kSettingsFile, longer)), std::nullopt);
+  EXPECT_EQ(bytesAt(dir.filePath("Settings.game")), QByteArray("l\xE4nger\r\n").repeated(3000));
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
   // A file that is not there cannot be made.
   EXPECT_EQ(kindOf(files::writeLines(dir.path(), u("neu.game"), {u("x")})),
@@ -703,7 +694,7 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
   QByteArray old;
   for (int i = 0; i < 20; ++i) old += "alte Zeile " + QByteArray::number(i) + " \xE4\r\n";
   ASSERT_LT(static_cast<rlim_t>(old.size()), c.limit);
-  writeBytes(dir.filePath("Settings.game"), old);
+  ASSERT_TRUE(writeFileBytes(dir.filePath("Settings.game"), old));
 
   QStringList lines;
   for (int i = 0; i < c.newLines; ++i) lines << u("neue Zeile %1 mit etwas Text, ä ö €").arg(i);
@@ -719,7 +710,7 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
     files::failWritesPastSizeLimit();
     const rlimit limit{c.limit, c.limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return {3, {}};
-    const files::Result<> written = files::writeLines(dir.path(), u("settings.game"), lines);
+    const files::Result<> written = files::writeLines(dir.path(), kSettingsFile, lines);
     if (written) return {1, {}};
     // The limit is the cause, and the file holds its old bytes.
     const bool told =
@@ -729,7 +720,7 @@ TEST_P(PartWayWriteTest, OldFileStaysWhole) {
   ASSERT_TRUE(run.exited) << "child ended by signal " << run.status;
   EXPECT_EQ(run.status, 0) << "1: reported success, 2: another cause or file state, 3: set-up\n"
                            << run.text.constData();
-  EXPECT_EQ(readBytes(dir.filePath("Settings.game")), old);
+  EXPECT_EQ(bytesAt(dir.filePath("Settings.game")), old);
   EXPECT_EQ(entries(dir.path()), QStringList{u("Settings.game")});
 }
 

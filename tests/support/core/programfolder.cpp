@@ -158,6 +158,10 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
   return file.readAll();
 }
 
+QByteArray bytesAt(const QString& path) {
+  return readFileBytes(path).value_or(QByteArrayLiteral("<unreadable>"));
+}
+
 bool writeFileBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();

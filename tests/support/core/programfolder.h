@@ -68,6 +68,9 @@ QStringList numberedLines(const QString& tag, int last, int first = 1);
 
 // The bytes of any file; nullopt when it cannot be read.
 std::optional<QByteArray> readFileBytes(const QString& path);
+// The bytes of any file, or "<unreadable>" where it cannot be read, so that
+// a comparison with the bytes expected shows it.
+QByteArray bytesAt(const QString& path);
 // Makes or truncates a file with these bytes; false when it cannot.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
 

@@ -80,6 +80,9 @@ QString describeProblem(const MusicListProblem& problem) {
 QString errorTitle() { return QStringLiteral("Fehler"); }
 
 QString describe(const files::FileError& error) {
+  const auto caused = [&error](const QString& reason) {
+    return withCause(reason, error.code, error.cause);
+  };
   switch (error.kind) {
     case Kind::NotFound:
       return QStringLiteral("Die Datei wurde nicht gefunden.");
@@ -88,11 +91,9 @@ QString describe(const files::FileError& error) {
     case Kind::NotRegularFile:
       return QStringLiteral("An der Stelle der Datei liegt keine gewöhnliche Datei.");
     case Kind::CannotOpen:
-      return withCause(QStringLiteral("Die Datei konnte nicht geöffnet werden."), error.code,
-                       error.cause);
+      return caused(QStringLiteral("Die Datei konnte nicht geöffnet werden."));
     case Kind::CannotRead:
-      return withCause(QStringLiteral("Die Datei konnte nicht gelesen werden."), error.code,
-                       error.cause);
+      return caused(QStringLiteral("Die Datei konnte nicht gelesen werden."));
     case Kind::LineTooLong:
       return QStringLiteral("Eine Zeile der Datei ist länger als %1 MiB.")
           .arg(files::kLongestLine >> 20);
@@ -121,26 +122,22 @@ QString describe(const files::FileError& error) {
     case Kind::FolderIsFile:
       return QStringLiteral("Der Ordner ist kein Ordner, sondern eine Datei.");
     case Kind::CannotOpenForWriting:
-      return withCause(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."),
-                       error.code, error.cause);
+      return caused(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."));
     case Kind::WriteIncomplete:
-      return withCause(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."),
-                       error.code, error.cause);
+      return caused(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."));
     case Kind::CannotCommit:
-      return withCause(QStringLiteral("Die neue Datei konnte die bisherige nicht ersetzen."),
-                       error.code, error.cause);
+      return caused(QStringLiteral("Die neue Datei konnte die bisherige nicht ersetzen."));
     case Kind::CannotReserve:
-      return withCause(
-          QStringLiteral("Der Platz für den neuen Inhalt konnte nicht reserviert werden."),
-          error.code, error.cause);
+      return caused(
+          QStringLiteral("Der Platz für den neuen Inhalt konnte nicht reserviert werden."));
     case Kind::TooLargeToWriteInPlace:
       return QStringLiteral(
           "Die Datei ist zu groß, um sie an ihrer Stelle zu überschreiben und ihren bisherigen "
           "Inhalt für einen Fehlschlag aufzuheben.");
     case Kind::FolderNotNameable:
-      return withCause(QStringLiteral("Der Name des Ordners ist in der Zeichenkodierung des "
-                                      "Systems nicht gültig."),
-                       error.code, error.cause);
+      return caused(
+          QStringLiteral("Der Name des Ordners ist in der Zeichenkodierung des "
+                         "Systems nicht gültig."));
     case Kind::ProgramPathUnknown:
       // The system's own cause ("no such file") would only mislead here.
       return QStringLiteral("Das System hat nicht mitgeteilt, wo das Programm liegt.");

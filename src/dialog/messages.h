@@ -1,6 +1,7 @@
 #pragma once
 
-// Every sentence the player reads that does not come from a language file.
+// The program's own sentences: what went wrong, for the player to read. The
+// design-time texts are in kControls; the rest come from a language file.
 
 #include <QString>
 #include <optional>

@@ -141,8 +141,6 @@ class PendingFile {
   void giveBackRoom();
   // Puts the new content in the file's place.
   Result<> replace();
-  // What the file holds while it is not replaced.
-  Left untouched() const { return d_->existed ? Left::Unchanged : Left::NotCreated; }
 
  private:
   struct State {

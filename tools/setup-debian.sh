@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation
-  e2fsprogs mount
+  e2fsprogs mount strace
 )
 
 missing=()
